@@ -1,0 +1,3 @@
+#include "App.h"
+
+class App *App() { return static_cast<class App *>(fw::Application::Instance()); }

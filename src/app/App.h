@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "framework/Application.h"
+
+// The application object: the numeral characters of the selected set, the source field
+// of the conversion and the four launch preferences, shared by every part of Hanum.
+class App : public fw::Application
+{
+public:
+    // The seventeen numeral characters of the current set; empty until the launch loads one.
+    QString c2, c1, c3, c4, c6, c5, c7, c8, c9, c10, c100, c1000, cn, cp, c104, c108, cz;
+
+    // Source field of the conversion: 2 the Chinese field EFca, 3 the Arabic field EFcr.
+    int32_t position = 0;
+
+    bool preflueafficherbienvenue = false;
+    bool prefluedefaut = false;
+    bool prefluesimplifie = false;
+    bool preflueusuelle = false;
+
+    // The launch sequence.
+    void Event_Open() override;
+
+    // Menu commands; each returns False.
+    bool _AideAidesurtouches_Action();
+    bool _caracteresnotationfinanciere_Action();
+    bool _caracteresnotationsusuelle_Action();
+    bool _caracteresChinoistraditionnel_Action();
+    bool _caracteresChinoissimplifié_Action();
+    bool _menuapropos_Action();
+    bool _caracteresChinoissimplifié1_Action();
+    bool _aideregles_Action();
+    bool _aideaideaHanum_Action();
+    bool _FenetreClavierCaracteres_Action();
+    bool _Fenetreclavierchiffres_Action();
+    bool _preferences_Action();
+
+    // Character sets.
+    void touches();
+    void simpusuel();
+    void tradfinancier();
+    void simpfinancier();
+    void tradusuel();
+
+    // Clears the keyboard focus and tells whether the Arabic reading shown is provisional.
+    bool verifier2italique();
+
+    // The preferences file.
+    void sauverpref();
+    void lirepref();
+
+    // Gives the open preferences dialog its default look.
+    void aspectpreferencesdefaut();
+};
+
+// The application object made at start-up.
+App *App();

@@ -1,0 +1,4 @@
+#include "app/App.h"
+
+void App::sauverpref() {}
+void App::lirepref() {}

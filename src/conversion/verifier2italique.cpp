@@ -1,0 +1,3 @@
+#include "app/App.h"
+
+bool App::verifier2italique() { return false; }

@@ -1,0 +1,84 @@
+#include "Application.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include "EditField.h"
+#include "Focus.h"
+#include "Resources.h"
+
+namespace fw {
+
+namespace {
+Application *instance = nullptr;
+
+// Cut, Copy and Paste act on the edit field that has the focus, without program code.
+bool EditCommand(const QString &itemName)
+{
+    auto *field = dynamic_cast<EditField *>(FocusedControl());
+    if (itemName == QLatin1String("EditCut")) {
+        if (field)
+            field->cut();
+        return true;
+    }
+    if (itemName == QLatin1String("EditCopy")) {
+        if (field)
+            field->copy();
+        return true;
+    }
+    if (itemName == QLatin1String("EditPaste")) {
+        if (field)
+            field->paste();
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+Application::Application() { instance = this; }
+
+Application::~Application()
+{
+    if (instance == this)
+        instance = nullptr;
+}
+
+Application *Application::Instance() { return instance; }
+
+void Application::AddMenuHandler(const QString &itemName, std::function<bool()> handler)
+{
+    handlers_.insert(itemName, std::move(handler));
+}
+
+void Application::ChooseMenuItem(const QString &itemName)
+{
+    const auto found = handlers_.constFind(itemName);
+    if (found != handlers_.constEnd()) {
+        found.value()();
+        return;
+    }
+    EditCommand(itemName);
+}
+
+void Application::Quit(int exitCode) { QCoreApplication::exit(exitCode); }
+
+int Run(int &argc, char **argv, const QString &appName, const std::function<void()> &startup,
+        const std::function<void()> &shutdown)
+{
+    QApplication qtApp(argc, argv);
+    QApplication::setApplicationName(appName);
+    QApplication::setQuitOnLastWindowClosed(false);
+    SetAppResourceName(appName);
+    LoadLocalization();
+    startup();
+    QTimer::singleShot(0, &qtApp, [] {
+        if (Application *app = Application::Instance())
+            app->Event_Open();
+    });
+    const int status = QApplication::exec();
+    shutdown();
+    return status;
+}
+
+} // namespace fw

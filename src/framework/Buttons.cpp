@@ -1,0 +1,79 @@
+#include "Buttons.h"
+
+#include <QFocusEvent>
+
+#include "Focus.h"
+
+namespace fw {
+
+BevelButton::BevelButton(QWidget *parent) : Control<QPushButton>(parent)
+{
+    setAutoDefault(false);
+    setFocusPolicy(Qt::NoFocus);
+    QObject::connect(this, &QPushButton::clicked, this, [this] {
+        if (Action)
+            Action();
+    });
+}
+
+void BevelButton::SetCaption(const QString &caption)
+{
+    if (caption != text())
+        setText(caption);
+}
+
+void BevelButton::SetAcceptFocus(bool accept) { setFocusPolicy(accept ? Qt::StrongFocus : Qt::NoFocus); }
+
+void BevelButton::focusInEvent(QFocusEvent *event)
+{
+    QPushButton::focusInEvent(event);
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        NoteFocusIn(this);
+}
+
+PushButton::PushButton(QWidget *parent) : Control<QPushButton>(parent)
+{
+    setAutoDefault(false);
+    QObject::connect(this, &QPushButton::clicked, this, [this] {
+        if (Action)
+            Action();
+    });
+}
+
+CheckBox::CheckBox(QWidget *parent) : Control<QCheckBox>(parent)
+{
+    QObject::connect(this, &QCheckBox::clicked, this, [this] {
+        if (Action)
+            Action();
+    });
+}
+
+RadioButton::RadioButton(QWidget *parent) : Control<QRadioButton>(parent)
+{
+    QObject::connect(this, &QRadioButton::clicked, this, [this] {
+        if (Action)
+            Action();
+    });
+}
+
+DisclosureTriangle::DisclosureTriangle(QWidget *parent) : Control<QToolButton>(parent)
+{
+    setAutoRaise(true);
+    setFocusPolicy(Qt::NoFocus);
+    ShowValue();
+    QObject::connect(this, &QToolButton::clicked, this, [this] { SetValue(!value_); });
+}
+
+void DisclosureTriangle::SetValue(bool value)
+{
+    if (value == value_)
+        return;
+    value_ = value;
+    ShowValue();
+    if (Action)
+        Action();
+}
+
+void DisclosureTriangle::ShowValue() { setArrowType(value_ ? Qt::DownArrow : Qt::RightArrow); }
+
+} // namespace fw

@@ -1,0 +1,53 @@
+#include "Dialogs.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+namespace fw {
+
+namespace {
+
+std::function<void(QWidget *)> modalObserver;
+
+QString WithLineBreaks(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+void RunMessageBox(const QString &message, const QString &caption)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setIcon(QMessageBox::Information);
+    box.setWindowTitle(QApplication::applicationDisplayName());
+    box.setText(WithLineBreaks(message));
+    QPushButton *button = box.addButton(caption, QMessageBox::AcceptRole);
+    box.setDefaultButton(button);
+    NotifyModalShown(&box);
+    box.exec();
+}
+
+} // namespace
+
+void MsgBox(const QString &message) { RunMessageBox(message, QStringLiteral("OK")); }
+
+void MessageDialog::ShowModal() { RunMessageBox(Message, ActionButtonCaption); }
+
+void SetModalObserver(std::function<void(QWidget *)> observer) { modalObserver = std::move(observer); }
+
+void NotifyModalShown(QWidget *modal)
+{
+    if (!modalObserver)
+        return;
+    QPointer<QWidget> target(modal);
+    QTimer::singleShot(0, modal, [target] {
+        if (target && modalObserver)
+            modalObserver(target.data());
+    });
+}
+
+} // namespace fw

@@ -1,0 +1,162 @@
+#include "EditField.h"
+
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include "Focus.h"
+#include "Text.h"
+
+namespace fw {
+
+namespace {
+
+// Focus that comes and goes with the window's activation or a menu is not the user's doing.
+bool ComesFromUser(const QFocusEvent *event)
+{
+    return event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
+}
+
+} // namespace
+
+EditField::EditField(QWidget *parent) : Control<QPlainTextEdit>(parent)
+{
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setTabChangesFocus(true);
+    document()->setDocumentMargin(2);
+    QObject::connect(this, &QPlainTextEdit::textChanged, this, [this] { RaiseTextChange(); });
+}
+
+void EditField::RaiseTextChange()
+{
+    if (TextChange)
+        TextChange();
+}
+
+QString EditField::Text() const
+{
+    // Raw text keeps no-break spaces as they are; only block breaks need mapping back.
+    QString raw = document()->toRawText();
+    raw.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return raw;
+}
+
+void EditField::SetText(const QString &text) { setPlainText(text); }
+
+qsizetype EditField::SelStart() const
+{
+    return text::IndexOf16(Text(), textCursor().selectionStart());
+}
+
+void EditField::SetSelStart(qsizetype start)
+{
+    const QString t = Text();
+    QTextCursor c = textCursor();
+    c.setPosition(int(text::Offset(t, qMax<qsizetype>(start, 0))));
+    setTextCursor(c);
+}
+
+qsizetype EditField::SelLength() const
+{
+    const QTextCursor c = textCursor();
+    const QString t = Text();
+    return text::IndexOf16(t, c.selectionEnd()) - text::IndexOf16(t, c.selectionStart());
+}
+
+void EditField::SetSelLength(qsizetype length)
+{
+    const QString t = Text();
+    QTextCursor c = textCursor();
+    const int from = c.selectionStart();
+    const qsizetype startIndex = text::IndexOf16(t, from);
+    c.setPosition(from);
+    c.setPosition(int(text::Offset(t, startIndex + qMax<qsizetype>(length, 0))), QTextCursor::KeepAnchor);
+    setTextCursor(c);
+}
+
+QString EditField::SelText() const
+{
+    QString s = textCursor().selectedText();
+    s.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return s;
+}
+
+void EditField::SetSelText(const QString &text)
+{
+    // Inserting through the field's own cursor leaves the caret after the text
+    // before TextChange runs.
+    insertPlainText(text);
+}
+
+void EditField::SetItalic(bool italic)
+{
+    if (italic == italic_)
+        return;
+    italic_ = italic;
+    QFont f = font();
+    f.setItalic(italic);
+    setFont(f);
+}
+
+int EditField::ScrollPosition() const { return verticalScrollBar()->value(); }
+
+void EditField::SetScrollPosition(int line)
+{
+    if (verticalScrollBar()->value() != line)
+        verticalScrollBar()->setValue(line);
+}
+
+bool EditField::HasFocus() const { return FocusedControl() == this; }
+
+void EditField::SetFocus()
+{
+    if (FocusedControl() == this)
+        return;
+    if (QWidget *previous = FocusedControl()) {
+        NoteFocusOut(previous);
+        if (auto *events = dynamic_cast<FocusEvents *>(previous))
+            events->RaiseLostFocus();
+    }
+    NoteFocusIn(this);
+    setFocus(Qt::OtherFocusReason);
+    RaiseGotFocus();
+}
+
+void EditField::SetTabStop(bool tabStop) { setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus); }
+
+void EditField::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint p = event->position().toPoint();
+    if (MouseDown && MouseDown(p.x(), p.y()))
+        return;
+    QPlainTextEdit::mousePressEvent(event);
+}
+
+void EditField::focusInEvent(QFocusEvent *event)
+{
+    QPlainTextEdit::focusInEvent(event);
+    if (FocusedControl() == this || !ComesFromUser(event))
+        return;
+    if (QWidget *previous = FocusedControl()) {
+        NoteFocusOut(previous);
+        if (auto *events = dynamic_cast<FocusEvents *>(previous))
+            events->RaiseLostFocus();
+    }
+    NoteFocusIn(this);
+    RaiseGotFocus();
+}
+
+void EditField::focusOutEvent(QFocusEvent *event)
+{
+    QPlainTextEdit::focusOutEvent(event);
+    if (FocusedControl() != this || !ComesFromUser(event))
+        return;
+    NoteFocusOut(this);
+    RaiseLostFocus();
+}
+
+} // namespace fw

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QPlainTextEdit>
+#include <functional>
+
+#include "Control.h"
+#include "FocusEvents.h"
+
+namespace fw {
+
+// A multi-line edit field without scroll bars. Setting Text or SelText from code
+// raises TextChange at once, inside the setter, exactly like typing.
+class EditField : public Control<QPlainTextEdit>, public FocusEvents
+{
+public:
+    explicit EditField(QWidget *parent);
+
+    QString Text() const;
+    void SetText(const QString &text);
+
+    // Positions and lengths count characters, from 0.
+    qsizetype SelStart() const;
+    void SetSelStart(qsizetype start);
+    qsizetype SelLength() const;
+    void SetSelLength(qsizetype length);
+    QString SelText() const;
+    void SetSelText(const QString &text);
+
+    bool Italic() const { return italic_; }
+    void SetItalic(bool italic);
+
+    int ScrollPosition() const;
+    void SetScrollPosition(int line);
+
+    // Gives this field the focus; raises GotFocus before returning when the focus moves.
+    void SetFocus();
+    bool HasFocus() const;
+
+    void SetTabStop(bool tabStop);
+    void SetAcceptTabs(bool acceptTabs) { setTabChangesFocus(!acceptTabs); }
+
+    std::function<void()> TextChange;
+    // Runs before the field's own handling of a click; returning true consumes the click.
+    std::function<bool(int x, int y)> MouseDown;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    void RaiseTextChange();
+
+    bool italic_ = false;
+};
+
+} // namespace fw

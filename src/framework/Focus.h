@@ -1,0 +1,16 @@
+#pragma once
+
+class QWidget;
+
+namespace fw {
+
+// The control that holds the keyboard focus as the program sees it. Qt only reports
+// focus for the active window; the program needs it for hidden and inactive windows too.
+QWidget *FocusedControl();
+void NoteFocusIn(QWidget *control);
+void NoteFocusOut(QWidget *control);
+
+// Takes the focus away from every control.
+void ClearFocus();
+
+} // namespace fw

@@ -1,0 +1,64 @@
+#include "Resources.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QProcess>
+#include <QTranslator>
+#include <QUrl>
+#include <memory>
+
+namespace fw {
+
+namespace {
+QString appResourceName;
+std::unique_ptr<QTranslator> table;
+} // namespace
+
+void SetAppResourceName(const QString &appName) { appResourceName = appName; }
+
+std::optional<FolderItem> ResourcesFolder()
+{
+    const QString path = QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1String("/../share/") + appResourceName);
+    if (!QFileInfo(path).isDir())
+        return std::nullopt;
+    return FolderItem(path);
+}
+
+void LoadLocalization()
+{
+    table.reset();
+    const auto folder = ResourcesFolder();
+    if (!folder)
+        return;
+    auto translator = std::make_unique<QTranslator>();
+    // QLocale follows LANGUAGE, LC_ALL, LC_MESSAGES and LANG, and tries each language the
+    // user lists, from the most specific form down (zh_Hant_TW, zh_Hant, zh...).
+    if (translator->load(QLocale::system(), appResourceName, QLatin1String("_"), folder->Child(QLatin1String("translations")).Path()))
+        table = std::move(translator);
+}
+
+QString GetLocalizedString(const QString &key, const QString &defaultText)
+{
+    if (!table)
+        return defaultText;
+    const QString text = table->translate(nullptr, key.toUtf8().constData());
+    return text.isEmpty() ? defaultText : text;
+}
+
+bool ScriptExecute(int number)
+{
+    const auto folder = ResourcesFolder();
+    if (!folder)
+        return false;
+    const FolderItem script = folder->Child(QLatin1String("scripts")).Child(QString::number(number));
+    if (!QFileInfo(script.Path()).isExecutable() || script.IsFolder())
+        return false;
+    return QProcess::startDetached(script.Path(), {});
+}
+
+bool ShowURL(const QString &url) { return QDesktopServices::openUrl(QUrl(url)); }
+
+} // namespace fw

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "Files.h"
+
+namespace fw {
+
+// The installed program finds its resources beside it: bin/<app> and share/<app>/.
+void SetAppResourceName(const QString &appName);
+// Nothing when the folder is missing.
+std::optional<FolderItem> ResourcesFolder();
+
+// Loads the table of the user's interface language from the resources' translations
+// folder, if there is one for it.
+void LoadLocalization();
+// The text stored under key in that table, else defaultText.
+QString GetLocalizedString(const QString &key, const QString &defaultText);
+
+// Runs, detached, the script of the resources' scripts folder with that number.
+// Returns false when there is no such script or it cannot start.
+bool ScriptExecute(int number);
+
+// Opens a web or mail address with the desktop's handler.
+bool ShowURL(const QString &url);
+
+} // namespace fw

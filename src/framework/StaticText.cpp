@@ -1,0 +1,86 @@
+#include "StaticText.h"
+
+#include <QMouseEvent>
+
+namespace fw {
+
+StaticText::StaticText(QWidget *parent) : Control<QLabel>(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void StaticText::BindMouse(std::function<void()> enter, std::function<void()> exit, std::function<bool(int x, int y)> down)
+{
+    mouseEnter_ = std::move(enter);
+    mouseExit_ = std::move(exit);
+    mouseDown_ = std::move(down);
+    setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    setAttribute(Qt::WA_Hover);
+}
+
+void StaticText::SetText(const QString &text)
+{
+    if (text == text_)
+        return;
+    text_ = text;
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    setText(shown);
+}
+
+void StaticText::SetTextColor(const QColor &color)
+{
+    if (color == color_)
+        return;
+    color_ = color;
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, color);
+    setPalette(p);
+}
+
+void StaticText::SetUnderline(bool underline)
+{
+    QFont f = font();
+    if (f.underline() == underline)
+        return;
+    f.setUnderline(underline);
+    setFont(f);
+}
+
+void StaticText::SetTextAlign(int align)
+{
+    align_ = align;
+    Qt::Alignment h = Qt::AlignLeft;
+    if (align == AlignCenter)
+        h = Qt::AlignHCenter;
+    else if (align == AlignRight)
+        h = Qt::AlignRight;
+    setAlignment(h | Qt::AlignTop);
+}
+
+void StaticText::enterEvent(QEnterEvent *event)
+{
+    QLabel::enterEvent(event);
+    if (mouseEnter_)
+        mouseEnter_();
+}
+
+void StaticText::leaveEvent(QEvent *event)
+{
+    QLabel::leaveEvent(event);
+    if (mouseExit_)
+        mouseExit_();
+}
+
+void StaticText::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint p = event->position().toPoint();
+    if (mouseDown_ && mouseDown_(p.x(), p.y()))
+        return;
+    QLabel::mousePressEvent(event);
+}
+
+} // namespace fw

@@ -1,0 +1,146 @@
+#include "Window.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QMenuBar>
+
+#include "Buttons.h"
+#include "Dialogs.h"
+#include "Menu.h"
+
+namespace fw {
+
+Window::Window() : content_(new QWidget(this))
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    content_->setObjectName(QLatin1String("content"));
+}
+
+Window::~Window() = default;
+
+void Window::Construct()
+{
+    Layout();
+    CreateControls();
+    Event_Open();
+}
+
+void Window::SetVisible(bool visible)
+{
+    if (visible)
+        show();
+    else
+        hide();
+}
+
+int Window::Height() const { return content_->height(); }
+
+int Window::Width() const { return content_->width(); }
+
+void Window::SetHeight(int height) { ApplySize(content_->width(), height); }
+
+void Window::SetSize(int width, int height) { ApplySize(width, height); }
+
+void Window::ApplySize(int width, int height)
+{
+    const int barHeight = qtMenuBar_ ? qtMenuBar_->sizeHint().height() : 0;
+    if (qtMenuBar_)
+        qtMenuBar_->setGeometry(0, 0, width, barHeight);
+    content_->setGeometry(0, barHeight, width, height);
+    // Fixed: the user does not resize these windows; the program sets every height.
+    setFixedSize(width, barHeight + height);
+}
+
+void Window::SetFrame(Frame frame)
+{
+    switch (frame) {
+    case Document:
+        setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint);
+        break;
+    case FloatingWindow:
+        setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+        break;
+    case MovableModal:
+        setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint);
+        setWindowModality(Qt::ApplicationModal);
+        break;
+    }
+}
+
+void Window::SetBackColor(const QColor &color)
+{
+    QPalette p = content_->palette();
+    p.setColor(QPalette::Window, color);
+    content_->setPalette(p);
+    content_->setAutoFillBackground(true);
+}
+
+void Window::Show()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void Window::ShowModal()
+{
+    if (closed_)
+        return;
+    setWindowModality(Qt::ApplicationModal);
+    Show();
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    NotifyModalShown(this);
+    if (!closed_)
+        loop.exec();
+    modalLoop_ = nullptr;
+}
+
+void Window::Close()
+{
+    if (!closed_)
+        close();
+}
+
+void Window::Refresh() { update(); }
+
+void Window::SetMenuBar(fw::MenuBar *bar)
+{
+    menuBar_ = bar;
+    if (!qtMenuBar_) {
+        qtMenuBar_ = new QMenuBar(this);
+        qtMenuBar_->setNativeMenuBar(true);
+    }
+    bar->AttachTo(qtMenuBar_);
+    ApplySize(content_->width(), content_->height());
+}
+
+void Window::closeEvent(QCloseEvent *event)
+{
+    if (closed_) {
+        event->accept();
+        return;
+    }
+    closed_ = true;
+    Event_Close();
+    event->accept();
+    if (modalLoop_)
+        modalLoop_->quit();
+    deleteLater();
+}
+
+void Window::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        for (PushButton *button : content_->findChildren<PushButton *>()) {
+            if (button->Default() && button->isEnabled() && button->isVisible()) {
+                button->click();
+                return;
+            }
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace fw

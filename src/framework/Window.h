@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QColor>
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
+
+#include "Control.h"
+
+class QEventLoop;
+class QMenuBar;
+
+namespace fw {
+
+class MenuBar;
+
+// A window with one implicit instance per class (see Implicit below). Its controls are
+// registered under their names and found by name on every use.
+class Window : public QWidget
+{
+public:
+    enum Frame { Document, FloatingWindow, MovableModal };
+
+    Window();
+    ~Window() override;
+
+    // Builds the window: Layout, CreateControls, then the Open event.
+    void Construct();
+
+    bool Visible() const { return isVisible(); }
+    void SetVisible(bool visible);
+    // Height of the content area; a height set from code is applied exactly.
+    int Height() const;
+    void SetHeight(int height);
+    int Width() const;
+    void SetSize(int width, int height);
+    QString Title() const { return windowTitle(); }
+    void SetTitle(const QString &title) { setWindowTitle(title); }
+    void SetFrame(Frame frame);
+    void SetBackColor(const QColor &color);
+
+    // Shows the window and brings it to the front.
+    void Show();
+    // Shows the window modally; returns once it has closed.
+    void ShowModal();
+    // Closes the window, which raises Close; the next use of the accessor builds a new one.
+    void Close();
+    bool IsClosed() const { return closed_; }
+    void Refresh();
+
+    fw::MenuBar *MenuBar() const { return menuBar_; }
+    void SetMenuBar(fw::MenuBar *bar);
+
+    // The parent of the window's own controls.
+    QWidget *Content() const { return content_; }
+
+    // Makes a control of kind T under name, inside parent (the content area by default).
+    template <class T>
+    T *Add(const QString &name, QWidget *parent = nullptr)
+    {
+        auto *control = new T(parent ? parent : content_);
+        control->setObjectName(name);
+        controls_.insert(name, control);
+        return control;
+    }
+
+    // The control of that name; a missing name or another kind is the nil-object error.
+    template <class T>
+    T *Find(const QString &name) const
+    {
+        auto *control = dynamic_cast<T *>(controls_.value(name));
+        if (!control)
+            throw NilObjectException{name};
+        return control;
+    }
+    bool Has(const QString &name) const { return controls_.contains(name); }
+
+protected:
+    virtual void Layout() {}
+    virtual void CreateControls() {}
+    virtual void Event_Open() {}
+    virtual void Event_Close() {}
+
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void ApplySize(int width, int height);
+
+    QWidget *content_;
+    QMenuBar *qtMenuBar_ = nullptr;
+    fw::MenuBar *menuBar_ = nullptr;
+    QHash<QString, QWidget *> controls_;
+    QEventLoop *modalLoop_ = nullptr;
+    bool closed_ = false;
+};
+
+// The implicit instance kept in slot: built on first use and again after it closed.
+template <class T>
+T *Implicit(QPointer<T> &slot)
+{
+    if (!slot || slot->IsClosed()) {
+        slot = new T;
+        slot->Construct();
+    }
+    return slot.data();
+}
+
+} // namespace fw

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QString>
+
+// Every text the program shows, in the interface language: each function returns the text
+// stored under "langues." followed by its own name, or its built-in default.
+namespace langues {
+
+QString lmedition();
+QString lmcouper();
+QString lmcopier();
+QString lmcoller();
+QString lmfenetre();
+QString lmclaviercaracteres();
+QString lmclavierchiffres();
+QString lmcaracteres();
+QString lmsimplifie();
+QString lmtraditionnel();
+QString lmusuelle();
+QString lmfinanciere();
+QString lmaide();
+QString lmaideaHanum();
+QString lmregles();
+QString lmaidesurtouche();
+QString lmapropos();
+QString lfcaractereschinois();
+QString lfchiffresarabes();
+QString lfouimais1();
+QString lfversion();
+QString lfpreferences();
+QString lfFenetrebienvenue();
+QString lfalouverture();
+QString lfafficherlafenetrebienvenue();
+QString lfnepasafficherlafenetrebienvenue();
+QString lfcaracteresalouverture();
+QString lfdefault();
+QString lfbienvenuetitre();
+QString lfgratuiciel();
+QString lhca();
+QString lhcr();
+QString lhunpas();
+QString lheffacertout();
+QString lhmasquerclavierchiffres();
+QString lhafficherclavierchiffres();
+QString lhmasquerclaviercaracteres();
+QString lhafficherclaviercaracteres();
+QString lxhorslimites();
+QString lxlefichierregleestintrouvable();
+QString lxlefichieraideestintrouvable();
+QString lbOK();
+QString lbOuvrirlangues();
+QString llangueencours();
+
+// The identifiers that llangueencours returns for the four interface languages.
+inline const QString francais = QStringLiteral("francais");
+inline const QString anglais = QStringLiteral("anglais");
+inline const QString chinoissimp = QStringLiteral("chinois simp.");
+inline const QString chinoistrad = QStringLiteral("chinois trad.");
+
+// Interface-language tests compare the identifier ignoring letter case.
+bool estlangue(const QString &identifier);
+
+} // namespace langues

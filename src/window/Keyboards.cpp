@@ -1,0 +1,31 @@
+#include "window/Fpr.h"
+
+void Fpr::BBchp_Action() {}
+void Fpr::BBchm_Action() {}
+void Fpr::BBch3_Action() {}
+void Fpr::BBch2_Action() {}
+void Fpr::BBch4_Action() {}
+void Fpr::BBchz_Action() {}
+void Fpr::BBch1_Action() {}
+void Fpr::BBch8_Action() {}
+void Fpr::BBch9_Action() {}
+void Fpr::BBch5_Action() {}
+void Fpr::BBch6_Action() {}
+void Fpr::BBch7_Action() {}
+void Fpr::BBch104_Action() {}
+void Fpr::BBch108_Action() {}
+void Fpr::BBch1000_Action() {}
+void Fpr::BBch10_Action() {}
+void Fpr::BBch100_Action() {}
+void Fpr::BBp_Action() {}
+void Fpr::BB3_Action() {}
+void Fpr::BB2_Action() {}
+void Fpr::BB4_Action() {}
+void Fpr::BBz_Action() {}
+void Fpr::BB8_Action() {}
+void Fpr::BB1_Action() {}
+void Fpr::BB9_Action() {}
+void Fpr::BB5_Action() {}
+void Fpr::BB6_Action() {}
+void Fpr::BB7_Action() {}
+void Fpr::BBm_Action() {}

@@ -1,0 +1,3 @@
+#include "window/Fpr.h"
+
+void Fpr::afficherouimais() {}

@@ -1,0 +1,70 @@
+#include "Harness.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QInputMethodEvent>
+#include <QMessageBox>
+#include <QStandardPaths>
+
+#include "app/App.h"
+#include "app/Startup.h"
+#include "framework/Dialogs.h"
+#include "framework/Window.h"
+
+namespace harness {
+
+namespace {
+QString lastMessage;
+}
+
+void Restart()
+{
+    fw::SetModalObserver({});
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *window = dynamic_cast<fw::Window *>(widget); window && !window->IsClosed())
+            window->Close();
+    }
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    _Shutdown();
+    _Startup();
+}
+
+void AnswerModals(const std::function<void(QWidget *)> &answer)
+{
+    fw::SetModalObserver([answer](QWidget *modal) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal))
+            lastMessage = box->text();
+        if (answer) {
+            answer(modal);
+            return;
+        }
+        modal->close();
+    });
+}
+
+QString LastMessage() { return lastMessage; }
+
+void Launch(const std::function<void(QWidget *)> &welcome)
+{
+    Restart();
+    AnswerModals(welcome);
+    App()->Event_Open();
+}
+
+QString PreferencesPath()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)).filePath(QStringLiteral("Hanum prefs"));
+}
+
+void ForgetPreferences() { QFile::remove(PreferencesPath()); }
+
+void Type(QWidget *field, const QString &text)
+{
+    // An input method's commit carries any text, Chinese included, as typing does.
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QApplication::sendEvent(field, &event);
+}
+
+} // namespace harness

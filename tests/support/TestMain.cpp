@@ -1,0 +1,22 @@
+#include <QApplication>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "framework/Resources.h"
+
+int main(int argc, char **argv)
+{
+    // Test discovery runs the binary outside CTest's environment, so fall back to offscreen here.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Each test process keeps its preferences in a folder of its own, never the user's.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("hanum"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    fw::SetAppResourceName(QStringLiteral("hanum"));
+    fw::LoadLocalization();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

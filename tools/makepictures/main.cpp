@@ -1,0 +1,553 @@
+// Draws Hanum's seven pictures into the folder given as the first argument.
+// All wordings are in the tables below, so a wording is fixed here and the
+// pictures are rebuilt, never edited by hand.
+
+#include <QColor>
+#include <QDir>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <cstdio>
+
+namespace {
+
+// ---------------------------------------------------------------- wordings
+
+struct PageWords {
+    const char *file;
+    bool chinese; // set in the CJK family, and the push buttons get their labels from the picture
+    const char *title;
+    const char *intro;
+    const char *inputLead;
+    const char *inputWays[3];
+    const char *examples;
+    const char *refused;
+    const char *refusedWhy;
+    const char *converted;
+    const char *convertedWhy;
+    const char *checkBox;
+    const char *openButton; // only drawn on the Chinese pages
+    const char *okButton;   // only drawn on the Chinese pages
+};
+
+// French sets a no-break space (\u00a0) before ":" and ";", which also keeps
+// them from wrapping alone; "\n" forces a line break.
+const PageWords pages[] = {
+    {"ImageFR.png", false,
+     "Bienvenue dans Hanum",
+     "Hanum convertit les nombres des chiffres chinois en chiffres arabes, "
+     "et inversement, à mesure que vous tapez.",
+     "Pour écrire des chiffres chinois\u00a0:",
+     {"les touches à l'écran de Hanum\u00a0;",
+      "coller ou glisser un texte\u00a0;",
+      "la méthode de saisie chinoise de votre bureau\u00a0: le bouton du bas "
+      "ouvre les réglages de langue pour l'activer."},
+     "Exemples\u00a0:\ncelui de gauche est refusé, celui de droite "
+     "converti.",
+     "refusé", "deux chiffres de suite",
+     "converti", "nombre bien écrit",
+     "Ne plus afficher cette fenêtre",
+     "", ""},
+    {"ImageEN.png", false,
+     "Welcome to Hanum",
+     "Hanum converts numbers between Chinese numerals and Arabic numerals, "
+     "both ways, as you type.",
+     "To enter Chinese numerals, use:",
+     {"Hanum's on-screen keys;",
+      "paste, or drag a text in;",
+      "your desktop's Chinese input method: the button below opens the "
+      "language settings to switch it on."},
+     "Two examples:\nthe left one is refused, the right one converted.",
+     "refused", "two digits in a row",
+     "converted", "a well-formed number",
+     "Don't show this window again",
+     "", ""},
+    {"ImageSIMP.png", true,
+     "欢迎使用 Hanum",
+     "Hanum 在您输入的同时，把中文数字和阿拉伯数字互相转换。",
+     "输入中文数字的方法：",
+     {"使用 Hanum 的屏幕按键；",
+      "粘贴文本，或把文本拖进来；",
+      "使用桌面的中文输入法：下面的按钮可打开语言设置。"},
+     "两个示例：\n左边的文本，\nHanum 拒绝；\n右边的文本，\nHanum 转换。",
+     "拒绝", "两个数字相连",
+     "转换", "写法正确",
+     "不再显示此窗口",
+     "打开语言和地区设置", "好"},
+    {"ImageTRAD.png", true,
+     "歡迎使用 Hanum",
+     "Hanum 在您輸入的同時，把中文數字和阿拉伯數字互相轉換。",
+     "輸入中文數字的方法：",
+     {"使用 Hanum 的螢幕按鍵；",
+      "貼上文字，或把文字拖進來；",
+      "使用桌面的中文輸入法：下面的按鈕可開啟語言設定。"},
+     "兩個範例：\n左邊的文字，\nHanum 拒絕；\n右邊的文字，\nHanum 轉換。",
+     "拒絕", "兩個數字相連",
+     "轉換", "寫法正確",
+     "不再顯示此視窗",
+     "打開語言和地區設定", "好"},
+};
+
+struct ExampleWords {
+    const char *file;
+    bool accepted;
+    const char *chinese;
+    int firstRefused; // index of the character that is refused, -1 when none
+    const char *arabic;
+};
+
+const ExampleWords examples[] = {
+    {"ImageMauvais.png", false, "一二三", 1, "????????"},
+    {"ImageBon.png", true, "一百二十三", -1, "123"},
+};
+
+const char *const iconFile = "icone64claire.png";
+const char *const iconChinese = "五";
+const char *const iconArabic = "5";
+
+// ------------------------------------------------------------------ layout
+
+const char *const latinFamily = "DejaVu Sans";
+const char *const cjkFamily = "WenQuanYi Micro Hei";
+
+const QColor pageBack(0xF3, 0xF0, 0xE8); // never pure white: the program keys white out
+const QColor titleInk(0x7A, 0x24, 0x1C);
+const QColor bodyInk(0x2B, 0x2B, 0x2B);
+const QColor quietInk(0x5E, 0x5A, 0x52);
+const QColor buttonInk(0x20, 0x20, 0x20);
+const QColor refusedInk(0xB0, 0x3A, 0x2E);
+const QColor acceptedInk(0x2E, 0x7D, 0x4F);
+
+// The welcome window's controls that the page lies over (left, top, width, height).
+const QRect leftCanvas(129, 189, 100, 209);
+const QRect rightCanvas(298, 189, 100, 209);
+const QRect openButton(20, 437, 378, 20);
+const QRect okButton(410, 437, 71, 20);
+const QRect checkBoxBox(20, 469, 20, 20);
+const QRect checkBoxLabel(44, 469, 201, 20); // the check box is clickable up to x 245
+const int holeMargin = 2;
+
+const QSize pageSize(481, 501);
+const QSize exampleSize(100, 209);
+const QSize iconSize(64, 64);
+
+bool failed = false;
+
+void complain(const QString &what)
+{
+    std::fprintf(stderr, "makepictures: %s\n", qPrintable(what));
+    failed = true;
+}
+
+QString u8(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+QFont makeFont(bool chinese, int pixels, bool bold = false)
+{
+    QFont font;
+    // The second family catches what the first lacks (a CJK character on a
+    // Latin page); checkGlyphs makes sure no system fallback is ever needed.
+    font.setFamilies(chinese ? QStringList{u8(cjkFamily), u8(latinFamily)}
+                             : QStringList{u8(latinFamily), u8(cjkFamily)});
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+// A box glyph in a picture is a fault nobody sees until the picture ships.
+void checkGlyphs(const QString &text, const QFont &font)
+{
+    const QStringList families = font.families();
+    for (const char32_t ucs : text.toUcs4()) {
+        if (ucs <= U' ') // blanks and line breaks draw nothing
+            continue;
+        bool found = false;
+        for (const QString &family : families) {
+            QFont single(font);
+            single.setFamilies({family});
+            if (QFontMetrics(single).inFontUcs4(ucs)) {
+                found = true;
+                break;
+            }
+        }
+        if (!found)
+            complain(QStringLiteral("no glyph for U+%1 in %2")
+                         .arg(uint(ucs), 4, 16, QLatin1Char('0'))
+                         .arg(families.join(QLatin1Char(','))));
+    }
+}
+
+// Draws wrapped text from the top of area and returns the y below it.
+int drawBlock(QPainter &p, const QRect &area, const QString &text, const QFont &font,
+              const QColor &ink, int flags = Qt::AlignLeft)
+{
+    checkGlyphs(text, font);
+    p.setFont(font);
+    p.setPen(ink);
+    const QRect need = p.boundingRect(area, flags | Qt::TextWordWrap, text);
+    if (need.width() > area.width() || need.bottom() > area.bottom())
+        complain(QStringLiteral("text does not fit: %1").arg(text));
+    p.drawText(QRect(area.left(), area.top(), area.width(), need.height()),
+               flags | Qt::TextWordWrap, text);
+    return area.top() + need.height();
+}
+
+// Largest size up to start pixels at which text fits on one line of width.
+QFont fitOneLine(bool chinese, int start, const QString &text, int width)
+{
+    for (int px = start; px >= 9; --px) {
+        const QFont font = makeFont(chinese, px);
+        if (QFontMetrics(font).horizontalAdvance(text) <= width)
+            return font;
+    }
+    complain(QStringLiteral("text too long for %1 px: %2").arg(width).arg(text));
+    return makeFont(chinese, 9);
+}
+
+// A tick or a cross drawn as strokes, so no font can turn it into a box.
+void drawMark(QPainter &p, const QPointF &centre, qreal size, bool accepted, const QColor &ink)
+{
+    p.save();
+    QPen pen(ink, size * 0.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    const qreal h = size / 2;
+    QPainterPath path;
+    if (accepted) {
+        path.moveTo(centre + QPointF(-h * 0.8, 0));
+        path.lineTo(centre + QPointF(-h * 0.2, h * 0.6));
+        path.lineTo(centre + QPointF(h * 0.85, -h * 0.7));
+    } else {
+        path.moveTo(centre + QPointF(-h * 0.65, -h * 0.65));
+        path.lineTo(centre + QPointF(h * 0.65, h * 0.65));
+        path.moveTo(centre + QPointF(h * 0.65, -h * 0.65));
+        path.lineTo(centre + QPointF(-h * 0.65, h * 0.65));
+    }
+    p.drawPath(path);
+    p.restore();
+}
+
+QImage newImage(const QSize &size, QImage::Format format)
+{
+    QImage image(size, format);
+    image.setDotsPerMeterX(3780); // 96 dpi, fixed so the files do not vary
+    image.setDotsPerMeterY(3780);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+void save(const QImage &image, const QDir &folder, const char *file)
+{
+    const QString path = folder.filePath(u8(file));
+    if (!image.save(path, "PNG"))
+        complain(QStringLiteral("cannot write %1").arg(path));
+}
+
+void prepare(QPainter &p)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+}
+
+// -------------------------------------------------------------------- icon
+
+void makeIcon(const QDir &folder)
+{
+    QImage image = newImage(iconSize, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image);
+    prepare(p);
+
+    const QRectF tile(2, 2, 60, 60);
+    QPainterPath shape;
+    shape.addRoundedRect(tile, 13, 13);
+    QLinearGradient red(0, 2, 0, 62);
+    red.setColorAt(0, QColor(0xD2, 0x4A, 0x3C));
+    red.setColorAt(1, QColor(0xA3, 0x2E, 0x25));
+    p.fillPath(shape, red);
+
+    // The Arabic reading sits on a pale band at the bottom of the tile.
+    p.save();
+    p.setClipPath(shape);
+    p.fillRect(QRectF(2, 43, 60, 19), QColor(0xFB, 0xF1, 0xDE));
+    p.restore();
+
+    const QFont chineseFont = makeFont(true, 36, true);
+    checkGlyphs(u8(iconChinese), chineseFont);
+    p.setFont(chineseFont);
+    p.setPen(QColor(0xFD, 0xF6, 0xE9));
+    p.drawText(QRect(2, 3, 60, 40), Qt::AlignCenter, u8(iconChinese));
+
+    const QFont arabicFont = makeFont(false, 17, true);
+    checkGlyphs(u8(iconArabic), arabicFont);
+    p.setFont(arabicFont);
+    p.setPen(QColor(0x8E, 0x25, 0x1D));
+    p.drawText(QRect(2, 43, 60, 19), Qt::AlignCenter, u8(iconArabic));
+
+    p.setPen(QPen(QColor(0x7E, 0x20, 0x19, 160), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(shape);
+    p.end();
+    save(image.convertToFormat(QImage::Format_ARGB32), folder, iconFile);
+}
+
+// ------------------------------------------------------------ illustrations
+
+void drawField(QPainter &p, const QRectF &box)
+{
+    p.save();
+    p.setPen(QPen(QColor(0x9A, 0xA3, 0xAD), 1));
+    p.setBrush(QColor(0xFC, 0xFC, 0xFA));
+    p.drawRoundedRect(box, 4, 4);
+    p.restore();
+}
+
+void makeExample(const QDir &folder, const ExampleWords &words)
+{
+    QImage image = newImage(exampleSize, QImage::Format_RGB32);
+    QPainter p(&image);
+    prepare(p);
+    const QColor ink = words.accepted ? acceptedInk : refusedInk;
+    p.fillRect(image.rect(), words.accepted ? QColor(0xE6, 0xF0, 0xE8) : QColor(0xF4, 0xE6, 0xE4));
+
+    const QRectF chineseField(6, 18, 88, 44);
+    const QRectF arabicField(6, 100, 88, 44);
+    drawField(p, chineseField);
+    drawField(p, arabicField);
+
+    // Chinese field: the refused character stands out, what follows it is greyed.
+    const QString chinese = u8(words.chinese);
+    const QFont chineseFont = makeFont(true, 16);
+    checkGlyphs(chinese, chineseFont);
+    p.setFont(chineseFont);
+    const QFontMetrics cm(chineseFont);
+    const int textWidth = cm.horizontalAdvance(chinese);
+    if (textWidth > chineseField.width() - 6)
+        complain(QStringLiteral("example too wide: %1").arg(chinese));
+    const int textLeft = int(chineseField.center().x()) - textWidth / 2;
+    const int baseline = int(chineseField.center().y()) + (cm.ascent() - cm.descent()) / 2;
+    if (words.firstRefused >= 0) {
+        const int left = textLeft + cm.horizontalAdvance(chinese.left(words.firstRefused));
+        const int width = cm.horizontalAdvance(chinese.mid(words.firstRefused, 1));
+        p.save();
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xF6, 0xD5, 0xD0));
+        p.drawRoundedRect(QRectF(left - 1.5, chineseField.top() + 9, width + 3,
+                                 chineseField.height() - 18), 3, 3);
+        p.restore();
+    }
+    int x = textLeft;
+    for (int i = 0; i < chinese.size(); ++i) {
+        const QString one = chinese.mid(i, 1);
+        QColor colour = bodyInk;
+        if (words.firstRefused >= 0 && i == words.firstRefused)
+            colour = refusedInk;
+        else if (words.firstRefused >= 0 && i > words.firstRefused)
+            colour = QColor(0xA8, 0xA4, 0x9C);
+        p.setPen(colour);
+        p.drawText(x, baseline, one);
+        x += cm.horizontalAdvance(one);
+    }
+
+    // The conversion runs downwards, from the Chinese field into the Arabic one.
+    p.save();
+    p.setPen(QPen(QColor(0x7D, 0x86, 0x90), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawLine(QPointF(50, 68), QPointF(50, 92));
+    p.drawLine(QPointF(44, 86), QPointF(50, 92));
+    p.drawLine(QPointF(56, 86), QPointF(50, 92));
+    p.restore();
+
+    const QString arabic = u8(words.arabic);
+    const QFont arabicFont = makeFont(false, words.accepted ? 19 : 15, words.accepted);
+    checkGlyphs(arabic, arabicFont);
+    p.setFont(arabicFont);
+    p.setPen(words.accepted ? bodyInk : refusedInk);
+    if (QFontMetrics(arabicFont).horizontalAdvance(arabic) > arabicField.width() - 6)
+        complain(QStringLiteral("example too wide: %1").arg(arabic));
+    p.drawText(arabicField, Qt::AlignCenter, arabic);
+
+    // the verdict, in a disc under the fields
+    const QPointF disc(50, 178);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    p.drawEllipse(disc, 18, 18);
+    drawMark(p, disc, 20, words.accepted, QColor(0xFB, 0xF8, 0xF2));
+    p.end();
+    save(image, folder, words.file);
+}
+
+// ------------------------------------------------------------ welcome pages
+
+void clearHole(QPainter &p, const QRect &control)
+{
+    const QRect hole = control.adjusted(-holeMargin, -holeMargin, holeMargin, holeMargin)
+                           .intersected(QRect(QPoint(0, 0), pageSize));
+    p.save();
+    p.setCompositionMode(QPainter::CompositionMode_Clear);
+    p.fillRect(hole, Qt::transparent);
+    p.restore();
+}
+
+void drawBullet(QPainter &p, int x, int y, const QColor &ink)
+{
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    p.drawEllipse(QPointF(x, y), 2.2, 2.2);
+    p.restore();
+}
+
+void drawCaption(QPainter &p, const QRect &canvas, bool accepted, const QString &word,
+                 const QString &why, bool chinese)
+{
+    const QColor ink = accepted ? acceptedInk : refusedInk;
+    const QFont wordFont = makeFont(chinese, 13, true);
+    const QFont whyFont = makeFont(chinese, 11);
+    checkGlyphs(word, wordFont);
+    checkGlyphs(why, whyFont);
+
+    const int centre = canvas.center().x() + 1;
+    const QFontMetrics wm(wordFont);
+    const int markSize = 10;
+    const int gap = 5;
+    const int total = markSize + gap + wm.horizontalAdvance(word);
+    const int left = centre - total / 2;
+    const int top = canvas.bottom() + 1 + holeMargin + 3;
+    const int wordBaseline = top + wm.ascent();
+    drawMark(p, QPointF(left + markSize / 2.0, wordBaseline - wm.ascent() / 2.0 + 1), markSize,
+             accepted, ink);
+    p.setFont(wordFont);
+    p.setPen(ink);
+    p.drawText(left + markSize + gap, wordBaseline, word);
+
+    const QRect whyArea(centre - 80, top + wm.height() + 1, 160, QFontMetrics(whyFont).height());
+    if (whyArea.bottom() >= openButton.top() - holeMargin)
+        complain(QStringLiteral("caption runs into the buttons: %1").arg(why));
+    drawBlock(p, whyArea, why, whyFont, quietInk, Qt::AlignHCenter);
+}
+
+void makePage(const QDir &folder, const PageWords &words)
+{
+    QImage image = newImage(pageSize, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image);
+    prepare(p);
+    p.fillRect(image.rect(), pageBack);
+    const bool zh = words.chinese;
+
+    // The message, in the band above the illustrations.
+    const int left = 24;
+    const int right = pageSize.width() - 24;
+    const int bandBottom = leftCanvas.top() - holeMargin - 8;
+    auto area = [&](int top, int indent = 0) {
+        return QRect(left + indent, top, right - left - indent, bandBottom - top);
+    };
+    int y = 14;
+    y = drawBlock(p, area(y), u8(words.title), makeFont(zh, 23, true), titleInk);
+    p.setPen(QPen(QColor(0xD9, 0xCF, 0xBC), 1));
+    p.drawLine(left, y + 5, left + 60, y + 5);
+    y += 12;
+    const QFont body = makeFont(zh, zh ? 14 : 13);
+    y = drawBlock(p, area(y), u8(words.intro), body, bodyInk);
+    y += 8;
+    y = drawBlock(p, area(y), u8(words.inputLead), body, bodyInk);
+    y += 2;
+    const int bulletIndent = 16;
+    const int firstLine = QFontMetrics(body).ascent() / 2 + QFontMetrics(body).descent() + 1;
+    for (const char *way : words.inputWays) {
+        drawBullet(p, left + 7, y + firstLine, quietInk);
+        y = drawBlock(p, area(y, bulletIndent), u8(way), body, bodyInk);
+        y += 1;
+    }
+
+    // The hint that goes with the two illustrations, in the margin on their left.
+    const QRect hintArea(left, leftCanvas.top(), leftCanvas.left() - holeMargin - 8 - left,
+                         leftCanvas.height());
+    const QFont hintFont = makeFont(zh, zh ? 13 : 12);
+    const QRect hintNeed = QFontMetrics(hintFont).boundingRect(
+        hintArea, Qt::AlignLeft | Qt::TextWordWrap, u8(words.examples));
+    const int hintTop = hintArea.top() + (hintArea.height() - hintNeed.height()) / 2;
+    drawBlock(p, QRect(hintArea.left(), hintTop, hintArea.width(), hintArea.bottom() - hintTop),
+              u8(words.examples), hintFont, quietInk);
+
+    drawCaption(p, leftCanvas, false, u8(words.refused), u8(words.refusedWhy), zh);
+    drawCaption(p, rightCanvas, true, u8(words.converted), u8(words.convertedWhy), zh);
+
+    // The check box has no caption of its own; its label lives here.
+    const QString checkText = u8(words.checkBox);
+    const QFont checkFont = fitOneLine(zh, zh ? 13 : 12, checkText, checkBoxLabel.width());
+    checkGlyphs(checkText, checkFont);
+    p.setFont(checkFont);
+    p.setPen(bodyInk);
+    p.drawText(checkBoxLabel, Qt::AlignLeft | Qt::AlignVCenter, checkText);
+
+    // Holes over the controls, which must show through.
+    for (const QRect &control : {leftCanvas, rightCanvas, openButton, okButton, checkBoxBox})
+        clearHole(p, control);
+
+    // On the Chinese pages the push buttons have no captions: the labels are
+    // drawn into the holes, over the buttons.
+    if (zh) {
+        const QString open = u8(words.openButton);
+        const QString ok = u8(words.okButton);
+        const QFont openFont = fitOneLine(true, 13, open, openButton.width() - 12);
+        const QFont okFont = fitOneLine(true, 13, ok, okButton.width() - 12);
+        checkGlyphs(open, openFont);
+        checkGlyphs(ok, okFont);
+        p.setPen(buttonInk);
+        p.setFont(openFont);
+        p.drawText(openButton, Qt::AlignCenter, open);
+        p.setFont(okFont);
+        p.drawText(okButton, Qt::AlignCenter, ok);
+    }
+    p.end();
+    save(image.convertToFormat(QImage::Format_ARGB32), folder, words.file);
+}
+
+bool haveFonts()
+{
+    const QStringList families = QFontDatabase::families();
+    bool ok = true;
+    for (const char *family : {latinFamily, cjkFamily}) {
+        if (!families.contains(u8(family))) {
+            std::fprintf(stderr, "makepictures: font family \"%s\" is not installed\n", family);
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: makepictures OUTPUT-FOLDER\n");
+        return 2;
+    }
+    if (!haveFonts())
+        return 1;
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!folder.exists() && !QDir().mkpath(folder.path())) {
+        std::fprintf(stderr, "makepictures: cannot create %s\n", argv[1]);
+        return 1;
+    }
+
+    makeIcon(folder);
+    for (const ExampleWords &words : examples)
+        makeExample(folder, words);
+    for (const PageWords &words : pages)
+        makePage(folder, words);
+    return failed ? 1 : 0;
+}
