@@ -9,6 +9,13 @@ int main(int argc, char **argv)
     // Test discovery runs the binary outside CTest's environment, so fall back to offscreen here.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The interface language a test runs under, set as the user's language settings are.
+    const QByteArray language = qgetenv("TEST_INTERFACE_LANGUAGE");
+    if (!language.isEmpty()) {
+        qputenv("LANGUAGE", language);
+        qputenv("LC_ALL", language + ".UTF-8");
+        qputenv("LANG", language + ".UTF-8");
+    }
     // Each test process keeps its preferences in a folder of its own, never the user's.
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());

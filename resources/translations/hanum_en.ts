@@ -1,0 +1,187 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="langues.lmedition">
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message id="langues.lmcouper">
+        <source>Cut</source>
+        <translation>Cut</translation>
+    </message>
+    <message id="langues.lmcopier">
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message id="langues.lmcoller">
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message id="langues.lmfenetre">
+        <source>Window</source>
+        <translation>Window</translation>
+    </message>
+    <message id="langues.lmclaviercaracteres">
+        <source>Characters keyboard</source>
+        <translation>Characters keyboard</translation>
+    </message>
+    <message id="langues.lmclavierchiffres">
+        <source>Numerals keyboard</source>
+        <translation>Numerals keyboard</translation>
+    </message>
+    <message id="langues.lmcaracteres">
+        <source>Characters</source>
+        <translation>Characters</translation>
+    </message>
+    <message id="langues.lmsimplifie">
+        <source>Simplified chinese</source>
+        <translation>Simplified Chinese</translation>
+    </message>
+    <message id="langues.lmtraditionnel">
+        <source>Traditional chinese</source>
+        <translation>Traditional Chinese</translation>
+    </message>
+    <message id="langues.lmusuelle">
+        <source>Usual notation</source>
+        <translation>Usual notation</translation>
+    </message>
+    <message id="langues.lmfinanciere">
+        <source>Financial notation</source>
+        <translation>Financial notation</translation>
+    </message>
+    <message id="langues.lmaide">
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message id="langues.lmaideaHanum">
+        <source>Hanum help</source>
+        <translation>Hanum help</translation>
+    </message>
+    <message id="langues.lmregles">
+        <source>Rules of writing</source>
+        <translation>Rules of writing</translation>
+    </message>
+    <message id="langues.lmaidesurtouche">
+        <source>Help on key</source>
+        <translation>Help on keys</translation>
+    </message>
+    <message id="langues.lmapropos">
+        <source>About Hanum</source>
+        <translation>About Hanum</translation>
+    </message>
+    <message id="langues.lfcaractereschinois">
+        <source>汉字</source>
+        <translation>Chinese characters</translation>
+    </message>
+    <message id="langues.lfchiffresarabes">
+        <source>Arabic numerals</source>
+        <translation>Arabic numerals</translation>
+    </message>
+    <message id="langues.lfouimais1">
+        <source>Yes, but some characters do not match</source>
+        <translation>Yes, but some characters do not match</translation>
+    </message>
+    <message id="langues.lfversion">
+        <source>Version 1.0</source>
+        <translation>Version 1.0</translation>
+    </message>
+    <message id="langues.lfpreferences">
+        <source>Preferences</source>
+        <translation>Preferences</translation>
+    </message>
+    <message id="langues.lfFenetrebienvenue">
+        <source>"Welcome" window.</source>
+        <translation>“Welcome” window</translation>
+    </message>
+    <message id="langues.lfalouverture">
+        <source>When opening Hanum</source>
+        <translation>When Hanum opens:</translation>
+    </message>
+    <message id="langues.lfafficherlafenetrebienvenue">
+        <source>show "Welcome" window.</source>
+        <translation>show the “Welcome” window</translation>
+    </message>
+    <message id="langues.lfnepasafficherlafenetrebienvenue">
+        <source>do not show "Welcome" window.</source>
+        <translation>do not show the “Welcome” window</translation>
+    </message>
+    <message id="langues.lfcaracteresalouverture">
+        <source>When opening Hanum</source>
+        <translation>Characters when Hanum opens</translation>
+    </message>
+    <message id="langues.lfdefault">
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message id="langues.lfbienvenuetitre">
+        <source>Welcome</source>
+        <translation>Welcome</translation>
+    </message>
+    <message id="langues.lhca">
+        <source>Use Hanum keyboard, paste, drag or use your usual chinese input method.</source>
+        <translation>Use Hanum's keyboard, paste, drag, or use your usual Chinese input method.</translation>
+    </message>
+    <message id="langues.lhcr">
+        <source>Use Hanum keyboard, paste, drag or use any input method.</source>
+        <translation>Use Hanum's keyboard, paste, drag, or use any input method.</translation>
+    </message>
+    <message id="langues.lhunpas">
+        <source>One step backwards</source>
+        <translation>One step back</translation>
+    </message>
+    <message id="langues.lheffacertout">
+        <source>Clear all</source>
+        <translation>Clear all</translation>
+    </message>
+    <message id="langues.lhmasquerclavierchiffres">
+        <source>Hide numerals keyboard.</source>
+        <translation>Hide numerals keyboard.</translation>
+    </message>
+    <message id="langues.lhafficherclavierchiffres">
+        <source>Show numerals keyboard.</source>
+        <translation>Show numerals keyboard.</translation>
+    </message>
+    <message id="langues.lhmasquerclaviercaracteres">
+        <source>Arabic numerals</source>
+        <translation>Hide characters keyboard.</translation>
+    </message>
+    <message id="langues.lhafficherclaviercaracteres">
+        <source>Show characters keyboard.</source>
+        <translation>Show characters keyboard.</translation>
+    </message>
+    <message id="langues.lxhorslimites">
+        <source>Out of bound :
+Use only nombres between -999999999999.99 and 999999999999.99.</source>
+        <translation>Out of range:
+use only numbers between -999999999999.99 and 999999999999.99.</translation>
+    </message>
+    <message id="langues.lxlefichierregleestintrouvable">
+        <source>"Rules of writing" not found.</source>
+        <translation>“Rules of writing” not found.</translation>
+    </message>
+    <message id="langues.lxlefichieraideestintrouvable">
+        <source>"Hanum Help" not found.</source>
+        <translation>“Hanum help” not found.</translation>
+    </message>
+    <message id="langues.lbOK">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="langues.lbOuvrirlangues">
+        <source>Ouvrir "Préférences Système/International/Langues"</source>
+        <translation>Open the language and region settings</translation>
+    </message>
+    <message id="langues.llangueencours">
+        <source>langue</source>
+        <translation>anglais</translation>
+    </message>
+    <message id="langues.lfgratuiciel">
+        <source>Hanum is freeware.
+Share it freely with anyone who counts in Chinese.</source>
+        <translation>Hanum is freeware.
+Share it freely with anyone who counts in Chinese.</translation>
+    </message>
+</context>
+</TS>

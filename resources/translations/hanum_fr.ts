@@ -1,0 +1,187 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="langues.lmedition">
+        <source>Edit</source>
+        <translation>Édition</translation>
+    </message>
+    <message id="langues.lmcouper">
+        <source>Cut</source>
+        <translation>Couper</translation>
+    </message>
+    <message id="langues.lmcopier">
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message id="langues.lmcoller">
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message id="langues.lmfenetre">
+        <source>Window</source>
+        <translation>Fenêtre</translation>
+    </message>
+    <message id="langues.lmclaviercaracteres">
+        <source>Characters keyboard</source>
+        <translation>Clavier des caractères</translation>
+    </message>
+    <message id="langues.lmclavierchiffres">
+        <source>Numerals keyboard</source>
+        <translation>Clavier des chiffres</translation>
+    </message>
+    <message id="langues.lmcaracteres">
+        <source>Characters</source>
+        <translation>Caractères</translation>
+    </message>
+    <message id="langues.lmsimplifie">
+        <source>Simplified chinese</source>
+        <translation>Chinois simplifié</translation>
+    </message>
+    <message id="langues.lmtraditionnel">
+        <source>Traditional chinese</source>
+        <translation>Chinois traditionnel</translation>
+    </message>
+    <message id="langues.lmusuelle">
+        <source>Usual notation</source>
+        <translation>Notation usuelle</translation>
+    </message>
+    <message id="langues.lmfinanciere">
+        <source>Financial notation</source>
+        <translation>Notation financière</translation>
+    </message>
+    <message id="langues.lmaide">
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message id="langues.lmaideaHanum">
+        <source>Hanum help</source>
+        <translation>Aide à Hanum</translation>
+    </message>
+    <message id="langues.lmregles">
+        <source>Rules of writing</source>
+        <translation>Règles d'écriture</translation>
+    </message>
+    <message id="langues.lmaidesurtouche">
+        <source>Help on key</source>
+        <translation>Aide sur les touches</translation>
+    </message>
+    <message id="langues.lmapropos">
+        <source>About Hanum</source>
+        <translation>À propos de Hanum</translation>
+    </message>
+    <message id="langues.lfcaractereschinois">
+        <source>汉字</source>
+        <translation>Caractères chinois</translation>
+    </message>
+    <message id="langues.lfchiffresarabes">
+        <source>Arabic numerals</source>
+        <translation>Chiffres arabes</translation>
+    </message>
+    <message id="langues.lfouimais1">
+        <source>Yes, but some characters do not match</source>
+        <translation>Oui, mais certains caractères ne correspondent pas à</translation>
+    </message>
+    <message id="langues.lfversion">
+        <source>Version 1.0</source>
+        <translation>Version 1.0</translation>
+    </message>
+    <message id="langues.lfpreferences">
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message id="langues.lfFenetrebienvenue">
+        <source>"Welcome" window.</source>
+        <translation>Fenêtre « Bienvenue »</translation>
+    </message>
+    <message id="langues.lfalouverture">
+        <source>When opening Hanum</source>
+        <translation>À l'ouverture de Hanum :</translation>
+    </message>
+    <message id="langues.lfafficherlafenetrebienvenue">
+        <source>show "Welcome" window.</source>
+        <translation>afficher la fenêtre « Bienvenue »</translation>
+    </message>
+    <message id="langues.lfnepasafficherlafenetrebienvenue">
+        <source>do not show "Welcome" window.</source>
+        <translation>ne pas afficher la fenêtre « Bienvenue »</translation>
+    </message>
+    <message id="langues.lfcaracteresalouverture">
+        <source>When opening Hanum</source>
+        <translation>Caractères à l'ouverture de Hanum</translation>
+    </message>
+    <message id="langues.lfdefault">
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message id="langues.lfbienvenuetitre">
+        <source>Welcome</source>
+        <translation>Bienvenue</translation>
+    </message>
+    <message id="langues.lhca">
+        <source>Use Hanum keyboard, paste, drag or use your usual chinese input method.</source>
+        <translation>Utilisez le clavier de Hanum, collez, glissez ou servez-vous de votre méthode de saisie du chinois habituelle.</translation>
+    </message>
+    <message id="langues.lhcr">
+        <source>Use Hanum keyboard, paste, drag or use any input method.</source>
+        <translation>Utilisez le clavier de Hanum, collez, glissez ou servez-vous de n'importe quelle méthode de saisie.</translation>
+    </message>
+    <message id="langues.lhunpas">
+        <source>One step backwards</source>
+        <translation>Un pas en arrière</translation>
+    </message>
+    <message id="langues.lheffacertout">
+        <source>Clear all</source>
+        <translation>Tout effacer</translation>
+    </message>
+    <message id="langues.lhmasquerclavierchiffres">
+        <source>Hide numerals keyboard.</source>
+        <translation>Masquer le clavier des chiffres.</translation>
+    </message>
+    <message id="langues.lhafficherclavierchiffres">
+        <source>Show numerals keyboard.</source>
+        <translation>Afficher le clavier des chiffres.</translation>
+    </message>
+    <message id="langues.lhmasquerclaviercaracteres">
+        <source>Arabic numerals</source>
+        <translation>Masquer le clavier des caractères.</translation>
+    </message>
+    <message id="langues.lhafficherclaviercaracteres">
+        <source>Show characters keyboard.</source>
+        <translation>Afficher le clavier des caractères.</translation>
+    </message>
+    <message id="langues.lxhorslimites">
+        <source>Out of bound :
+Use only nombres between -999999999999.99 and 999999999999.99.</source>
+        <translation>Hors limites :
+n'utilisez que des nombres compris entre -999999999999.99 et 999999999999.99.</translation>
+    </message>
+    <message id="langues.lxlefichierregleestintrouvable">
+        <source>"Rules of writing" not found.</source>
+        <translation>« Règles d'écriture » est introuvable.</translation>
+    </message>
+    <message id="langues.lxlefichieraideestintrouvable">
+        <source>"Hanum Help" not found.</source>
+        <translation>« Aide à Hanum » est introuvable.</translation>
+    </message>
+    <message id="langues.lbOK">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="langues.lbOuvrirlangues">
+        <source>Ouvrir "Préférences Système/International/Langues"</source>
+        <translation>Ouvrir les réglages de langue et de région</translation>
+    </message>
+    <message id="langues.llangueencours">
+        <source>langue</source>
+        <translation>francais</translation>
+    </message>
+    <message id="langues.lfgratuiciel">
+        <source>Hanum is freeware.
+Share it freely with anyone who counts in Chinese.</source>
+        <translation>Hanum est un gratuiciel.
+Partagez-le librement avec tous ceux qui comptent en chinois.</translation>
+    </message>
+</context>
+</TS>

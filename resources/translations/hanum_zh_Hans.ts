@@ -1,0 +1,187 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="langues.lmedition">
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message id="langues.lmcouper">
+        <source>Cut</source>
+        <translation>剪切</translation>
+    </message>
+    <message id="langues.lmcopier">
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message id="langues.lmcoller">
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message id="langues.lmfenetre">
+        <source>Window</source>
+        <translation>窗口</translation>
+    </message>
+    <message id="langues.lmclaviercaracteres">
+        <source>Characters keyboard</source>
+        <translation>汉字键盘</translation>
+    </message>
+    <message id="langues.lmclavierchiffres">
+        <source>Numerals keyboard</source>
+        <translation>数字键盘</translation>
+    </message>
+    <message id="langues.lmcaracteres">
+        <source>Characters</source>
+        <translation>数字写法</translation>
+    </message>
+    <message id="langues.lmsimplifie">
+        <source>Simplified chinese</source>
+        <translation>简体</translation>
+    </message>
+    <message id="langues.lmtraditionnel">
+        <source>Traditional chinese</source>
+        <translation>繁体</translation>
+    </message>
+    <message id="langues.lmusuelle">
+        <source>Usual notation</source>
+        <translation>小写</translation>
+    </message>
+    <message id="langues.lmfinanciere">
+        <source>Financial notation</source>
+        <translation>大写</translation>
+    </message>
+    <message id="langues.lmaide">
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message id="langues.lmaideaHanum">
+        <source>Hanum help</source>
+        <translation>Hanum 帮助</translation>
+    </message>
+    <message id="langues.lmregles">
+        <source>Rules of writing</source>
+        <translation>书写规则</translation>
+    </message>
+    <message id="langues.lmaidesurtouche">
+        <source>Help on key</source>
+        <translation>按键提示</translation>
+    </message>
+    <message id="langues.lmapropos">
+        <source>About Hanum</source>
+        <translation>关于 Hanum</translation>
+    </message>
+    <message id="langues.lfcaractereschinois">
+        <source>汉字</source>
+        <translation>汉字数字</translation>
+    </message>
+    <message id="langues.lfchiffresarabes">
+        <source>Arabic numerals</source>
+        <translation>阿拉伯数字</translation>
+    </message>
+    <message id="langues.lfouimais1">
+        <source>Yes, but some characters do not match</source>
+        <translation>已转换，但有些字不是</translation>
+    </message>
+    <message id="langues.lfversion">
+        <source>Version 1.0</source>
+        <translation>版本 1.0</translation>
+    </message>
+    <message id="langues.lfpreferences">
+        <source>Preferences</source>
+        <translation>偏好设置</translation>
+    </message>
+    <message id="langues.lfFenetrebienvenue">
+        <source>"Welcome" window.</source>
+        <translation>“欢迎”窗口</translation>
+    </message>
+    <message id="langues.lfalouverture">
+        <source>When opening Hanum</source>
+        <translation>启动 Hanum 时：</translation>
+    </message>
+    <message id="langues.lfafficherlafenetrebienvenue">
+        <source>show "Welcome" window.</source>
+        <translation>显示“欢迎”窗口</translation>
+    </message>
+    <message id="langues.lfnepasafficherlafenetrebienvenue">
+        <source>do not show "Welcome" window.</source>
+        <translation>不显示“欢迎”窗口</translation>
+    </message>
+    <message id="langues.lfcaracteresalouverture">
+        <source>When opening Hanum</source>
+        <translation>启动时使用的数字写法</translation>
+    </message>
+    <message id="langues.lfdefault">
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message id="langues.lfbienvenuetitre">
+        <source>Welcome</source>
+        <translation>欢迎</translation>
+    </message>
+    <message id="langues.lhca">
+        <source>Use Hanum keyboard, paste, drag or use your usual chinese input method.</source>
+        <translation>可使用 Hanum 键盘、粘贴、拖放，或使用常用的中文输入法。</translation>
+    </message>
+    <message id="langues.lhcr">
+        <source>Use Hanum keyboard, paste, drag or use any input method.</source>
+        <translation>可使用 Hanum 键盘、粘贴、拖放，或使用任何输入法。</translation>
+    </message>
+    <message id="langues.lhunpas">
+        <source>One step backwards</source>
+        <translation>后退一步</translation>
+    </message>
+    <message id="langues.lheffacertout">
+        <source>Clear all</source>
+        <translation>全部清除</translation>
+    </message>
+    <message id="langues.lhmasquerclavierchiffres">
+        <source>Hide numerals keyboard.</source>
+        <translation>隐藏数字键盘。</translation>
+    </message>
+    <message id="langues.lhafficherclavierchiffres">
+        <source>Show numerals keyboard.</source>
+        <translation>显示数字键盘。</translation>
+    </message>
+    <message id="langues.lhmasquerclaviercaracteres">
+        <source>Arabic numerals</source>
+        <translation>隐藏汉字键盘。</translation>
+    </message>
+    <message id="langues.lhafficherclaviercaracteres">
+        <source>Show characters keyboard.</source>
+        <translation>显示汉字键盘。</translation>
+    </message>
+    <message id="langues.lxhorslimites">
+        <source>Out of bound :
+Use only nombres between -999999999999.99 and 999999999999.99.</source>
+        <translation>超出范围：
+只能使用 -999999999999.99 到 999999999999.99 之间的数。</translation>
+    </message>
+    <message id="langues.lxlefichierregleestintrouvable">
+        <source>"Rules of writing" not found.</source>
+        <translation>找不到“书写规则”。</translation>
+    </message>
+    <message id="langues.lxlefichieraideestintrouvable">
+        <source>"Hanum Help" not found.</source>
+        <translation>找不到“Hanum 帮助”。</translation>
+    </message>
+    <message id="langues.lbOK">
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message id="langues.lbOuvrirlangues">
+        <source>Ouvrir "Préférences Système/International/Langues"</source>
+        <translation>打开语言与地区设置</translation>
+    </message>
+    <message id="langues.llangueencours">
+        <source>langue</source>
+        <translation>chinois simp.</translation>
+    </message>
+    <message id="langues.lfgratuiciel">
+        <source>Hanum is freeware.
+Share it freely with anyone who counts in Chinese.</source>
+        <translation>Hanum 是免费软件。
+欢迎自由分享给每一位用中文数数的人。</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,187 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="langues.lmedition">
+        <source>Edit</source>
+        <translation>編輯</translation>
+    </message>
+    <message id="langues.lmcouper">
+        <source>Cut</source>
+        <translation>剪下</translation>
+    </message>
+    <message id="langues.lmcopier">
+        <source>Copy</source>
+        <translation>複製</translation>
+    </message>
+    <message id="langues.lmcoller">
+        <source>Paste</source>
+        <translation>貼上</translation>
+    </message>
+    <message id="langues.lmfenetre">
+        <source>Window</source>
+        <translation>視窗</translation>
+    </message>
+    <message id="langues.lmclaviercaracteres">
+        <source>Characters keyboard</source>
+        <translation>漢字鍵盤</translation>
+    </message>
+    <message id="langues.lmclavierchiffres">
+        <source>Numerals keyboard</source>
+        <translation>數字鍵盤</translation>
+    </message>
+    <message id="langues.lmcaracteres">
+        <source>Characters</source>
+        <translation>數字寫法</translation>
+    </message>
+    <message id="langues.lmsimplifie">
+        <source>Simplified chinese</source>
+        <translation>簡體</translation>
+    </message>
+    <message id="langues.lmtraditionnel">
+        <source>Traditional chinese</source>
+        <translation>繁體</translation>
+    </message>
+    <message id="langues.lmusuelle">
+        <source>Usual notation</source>
+        <translation>小寫</translation>
+    </message>
+    <message id="langues.lmfinanciere">
+        <source>Financial notation</source>
+        <translation>大寫</translation>
+    </message>
+    <message id="langues.lmaide">
+        <source>Help</source>
+        <translation>說明</translation>
+    </message>
+    <message id="langues.lmaideaHanum">
+        <source>Hanum help</source>
+        <translation>Hanum 說明</translation>
+    </message>
+    <message id="langues.lmregles">
+        <source>Rules of writing</source>
+        <translation>書寫規則</translation>
+    </message>
+    <message id="langues.lmaidesurtouche">
+        <source>Help on key</source>
+        <translation>按鍵提示</translation>
+    </message>
+    <message id="langues.lmapropos">
+        <source>About Hanum</source>
+        <translation>關於 Hanum</translation>
+    </message>
+    <message id="langues.lfcaractereschinois">
+        <source>汉字</source>
+        <translation>漢字數字</translation>
+    </message>
+    <message id="langues.lfchiffresarabes">
+        <source>Arabic numerals</source>
+        <translation>阿拉伯數字</translation>
+    </message>
+    <message id="langues.lfouimais1">
+        <source>Yes, but some characters do not match</source>
+        <translation>已轉換，但有些字不是</translation>
+    </message>
+    <message id="langues.lfversion">
+        <source>Version 1.0</source>
+        <translation>版本 1.0</translation>
+    </message>
+    <message id="langues.lfpreferences">
+        <source>Preferences</source>
+        <translation>偏好設定</translation>
+    </message>
+    <message id="langues.lfFenetrebienvenue">
+        <source>"Welcome" window.</source>
+        <translation>「歡迎」視窗</translation>
+    </message>
+    <message id="langues.lfalouverture">
+        <source>When opening Hanum</source>
+        <translation>啟動 Hanum 時：</translation>
+    </message>
+    <message id="langues.lfafficherlafenetrebienvenue">
+        <source>show "Welcome" window.</source>
+        <translation>顯示「歡迎」視窗</translation>
+    </message>
+    <message id="langues.lfnepasafficherlafenetrebienvenue">
+        <source>do not show "Welcome" window.</source>
+        <translation>不顯示「歡迎」視窗</translation>
+    </message>
+    <message id="langues.lfcaracteresalouverture">
+        <source>When opening Hanum</source>
+        <translation>啟動時使用的數字寫法</translation>
+    </message>
+    <message id="langues.lfdefault">
+        <source>Default</source>
+        <translation>預設</translation>
+    </message>
+    <message id="langues.lfbienvenuetitre">
+        <source>Welcome</source>
+        <translation>歡迎</translation>
+    </message>
+    <message id="langues.lhca">
+        <source>Use Hanum keyboard, paste, drag or use your usual chinese input method.</source>
+        <translation>可使用 Hanum 鍵盤、貼上、拖放，或使用慣用的中文輸入法。</translation>
+    </message>
+    <message id="langues.lhcr">
+        <source>Use Hanum keyboard, paste, drag or use any input method.</source>
+        <translation>可使用 Hanum 鍵盤、貼上、拖放，或使用任何輸入法。</translation>
+    </message>
+    <message id="langues.lhunpas">
+        <source>One step backwards</source>
+        <translation>後退一步</translation>
+    </message>
+    <message id="langues.lheffacertout">
+        <source>Clear all</source>
+        <translation>全部清除</translation>
+    </message>
+    <message id="langues.lhmasquerclavierchiffres">
+        <source>Hide numerals keyboard.</source>
+        <translation>隱藏數字鍵盤。</translation>
+    </message>
+    <message id="langues.lhafficherclavierchiffres">
+        <source>Show numerals keyboard.</source>
+        <translation>顯示數字鍵盤。</translation>
+    </message>
+    <message id="langues.lhmasquerclaviercaracteres">
+        <source>Arabic numerals</source>
+        <translation>隱藏漢字鍵盤。</translation>
+    </message>
+    <message id="langues.lhafficherclaviercaracteres">
+        <source>Show characters keyboard.</source>
+        <translation>顯示漢字鍵盤。</translation>
+    </message>
+    <message id="langues.lxhorslimites">
+        <source>Out of bound :
+Use only nombres between -999999999999.99 and 999999999999.99.</source>
+        <translation>超出範圍：
+只能使用 -999999999999.99 到 999999999999.99 之間的數。</translation>
+    </message>
+    <message id="langues.lxlefichierregleestintrouvable">
+        <source>"Rules of writing" not found.</source>
+        <translation>找不到「書寫規則」。</translation>
+    </message>
+    <message id="langues.lxlefichieraideestintrouvable">
+        <source>"Hanum Help" not found.</source>
+        <translation>找不到「Hanum 說明」。</translation>
+    </message>
+    <message id="langues.lbOK">
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message id="langues.lbOuvrirlangues">
+        <source>Ouvrir "Préférences Système/International/Langues"</source>
+        <translation>打開語言與地區設定</translation>
+    </message>
+    <message id="langues.llangueencours">
+        <source>langue</source>
+        <translation>chinois trad.</translation>
+    </message>
+    <message id="langues.lfgratuiciel">
+        <source>Hanum is freeware.
+Share it freely with anyone who counts in Chinese.</source>
+        <translation>Hanum 是免費軟體。
+歡迎自由分享給每一位用中文數數的人。</translation>
+    </message>
+</context>
+</TS>
