@@ -1,4 +1,75 @@
 #include "app/App.h"
+#include "framework/Files.h"
+#include "texts/langues.h"
 
-void App::sauverpref() {}
-void App::lirepref() {}
+namespace {
+
+const QString fileName = QStringLiteral("Hanum prefs");
+
+std::optional<fw::FolderItem> PrefsFile()
+{
+    const auto folder = fw::PreferencesFolder();
+    if (!folder)
+        return std::nullopt;
+    return folder->Child(fileName);
+}
+
+} // namespace
+
+void App::sauverpref()
+{
+    const auto folder = fw::PreferencesFolder();
+    // A new account may not have its configuration folder yet.
+    if (!folder || !(folder->IsFolder() || folder->CreateAsFolder()))
+        return;
+    const fw::FolderItem item = folder->Child(fileName);
+    // The new file replaces the old one only once it is whole: a save that cannot
+    // complete (read-only folder, full disk) leaves the previous preferences as they were.
+    const auto stream = item.CreateBinaryFile(QStringLiteral("Hanpref"));
+    if (!stream)
+        return;
+    stream->WriteBoolean(preflueafficherbienvenue);
+    stream->WriteBoolean(prefluedefaut);
+    stream->WriteBoolean(prefluesimplifie);
+    stream->WriteBoolean(preflueusuelle);
+    stream->Close();
+}
+
+void App::lirepref()
+{
+    const auto item = PrefsFile();
+    const auto stream = item ? item->OpenAsBinaryFile() : nullptr;
+    bool read = false;
+    if (stream) {
+        const bool bienvenue = stream->ReadBoolean();
+        const bool defaut = stream->ReadBoolean();
+        const bool simplifie = stream->ReadBoolean();
+        const bool usuelle = stream->ReadBoolean();
+        // A file shorter than four values counts as no file at all.
+        read = stream->Close();
+        if (read) {
+            preflueafficherbienvenue = bienvenue;
+            prefluedefaut = defaut;
+            prefluesimplifie = simplifie;
+            preflueusuelle = usuelle;
+        }
+    }
+    if (read) {
+        // Default characters: simplified, or traditional in a traditional-Chinese
+        // interface, always in usual notation.
+        if (prefluedefaut) {
+            prefluesimplifie = true;
+            preflueusuelle = true;
+            if (langues::estlangue(langues::chinoistrad))
+                prefluesimplifie = false;
+        }
+        return;
+    }
+    // No file (or none that can be read): welcome window, default characters. Nothing is created.
+    preflueafficherbienvenue = true;
+    prefluedefaut = true;
+    prefluesimplifie = true;
+    preflueusuelle = true;
+    if (langues::estlangue(langues::chinoistrad))
+        prefluesimplifie = false;
+}

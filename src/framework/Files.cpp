@@ -81,6 +81,8 @@ bool FolderItem::Delete() const
     return QFile::remove(path_);
 }
 
+bool FolderItem::CreateAsFolder() const { return QDir().mkpath(path_); }
+
 std::unique_ptr<BinaryStream> FolderItem::CreateBinaryFile(const QString &) const
 {
     // The file type names nothing on this platform.

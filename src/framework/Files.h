@@ -48,6 +48,8 @@ public:
     bool IsFolder() const;
     FolderItem Child(const QString &name) const;
     bool Delete() const;
+    // Makes this folder, and any missing folder above it.
+    bool CreateAsFolder() const;
 
     // Nothing when the file cannot be made or opened.
     std::unique_ptr<BinaryStream> CreateBinaryFile(const QString &fileType) const;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QInputMethodEvent>
 #include <QMessageBox>
@@ -65,6 +66,24 @@ void Type(QWidget *field, const QString &text)
     QInputMethodEvent event;
     event.setCommitString(text);
     QApplication::sendEvent(field, &event);
+}
+
+QString Share() { return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/hanum")); }
+
+void RestoreShare(const QString &builtShare)
+{
+    QDir(Share()).removeRecursively();
+    QDir().mkpath(Share());
+    const QString from = QDir::cleanPath(builtShare);
+    QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString target = Share() + source.mid(from.size());
+        if (it.fileInfo().isDir())
+            QDir().mkpath(target);
+        else
+            QFile::copy(source, target);
+    }
 }
 
 } // namespace harness

@@ -29,4 +29,8 @@ QString LastMessage();
 // Types text into the focused position of a field as a keyboard or input method would.
 void Type(QWidget *field, const QString &text);
 
+// The resources folder of a test binary built with OWN_SHARE, and putting it back as built.
+QString Share();
+void RestoreShare(const QString &builtShare);
+
 } // namespace harness
