@@ -1,0 +1,117 @@
+// Feeds the converter window a sequence of edits built from the fuzzer's bytes: the field
+// to work in, insertions of text, one step back, clear all, clicks and set changes.
+#include <QApplication>
+#include <QTest>
+#include <cstdint>
+#include <cstdlib>
+
+#include "app/App.h"
+#include "app/Startup.h"
+#include "dialogs/Menu.h"
+#include "framework/Dialogs.h"
+#include "framework/Resources.h"
+#include "window/Fpr.h"
+
+namespace {
+
+void StartOnce()
+{
+    static QApplication *application = nullptr;
+    if (application)
+        return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "hanum_fuzz";
+    static char *argv[] = {name, nullptr};
+    application = new QApplication(argc, argv);
+    fw::SetAppResourceName(QStringLiteral("hanum"));
+    fw::LoadLocalization();
+    // The out-of-range alert and the welcome window are answered at once.
+    fw::SetModalObserver([](QWidget *modal) { modal->close(); });
+    _Startup();
+    App()->preflueafficherbienvenue = false;
+    App()->Event_Open();
+}
+
+void Pump()
+{
+    // Modal alerts close from a zero timer inside their own loop; nothing else waits.
+    QCoreApplication::processEvents();
+}
+
+class Reader
+{
+public:
+    Reader(const uint8_t *data, size_t size) : data_(data), size_(size) {}
+    bool Empty() const { return at_ >= size_; }
+    uint8_t Byte() { return Empty() ? 0 : data_[at_++]; }
+    QByteArray Bytes(size_t n)
+    {
+        n = std::min(n, size_ - at_);
+        QByteArray out(reinterpret_cast<const char *>(data_ + at_), qsizetype(n));
+        at_ += n;
+        return out;
+    }
+
+private:
+    const uint8_t *data_;
+    size_t size_;
+    size_t at_ = 0;
+};
+
+void Insert(fw::EditField *field, int position, const QString &text)
+{
+    App()->position = position;
+    field->SetFocus();
+    field->SetSelText(text);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    StartOnce();
+    class Fpr *window = Fpr();
+    Reader in(data, size);
+    while (!in.Empty()) {
+        const uint8_t op = in.Byte();
+        const bool chinese = (op & 1) == 0;
+        fw::EditField *field = chinese ? window->EFca() : window->EFcr();
+        switch ((op >> 1) % 8) {
+        case 0:
+        case 1:
+        case 2:
+            Insert(field, chinese ? 2 : 3, QString::fromUtf8(in.Bytes(in.Byte() % 32)));
+            break;
+        case 3:
+            window->BevelButton1_Action();
+            break;
+        case 4:
+            window->BevelButton2_Action();
+            break;
+        case 5:
+            QTest::mouseClick(field->viewport(), Qt::LeftButton);
+            break;
+        case 6: {
+            // A selection somewhere in the field, then an edit over it.
+            const qsizetype length = field->Text().size();
+            field->SetSelStart(length ? in.Byte() % (length + 1) : 0);
+            field->SetSelLength(in.Byte() % 4);
+            break;
+        }
+        case 7:
+            switch (in.Byte() % 4) {
+            case 0: App()->_caracteresChinoissimplifié_Action(); break;
+            case 1: App()->_caracteresChinoistraditionnel_Action(); break;
+            case 2: App()->_caracteresnotationsusuelle_Action(); break;
+            default: App()->_caracteresnotationfinanciere_Action(); break;
+            }
+            break;
+        }
+        Pump();
+    }
+    window->BevelButton2_Action();
+    App()->position = 2;
+    window->EFca()->SetText(QString());
+    return 0;
+}

@@ -1,0 +1,89 @@
+#include <QApplication>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "framework/Buttons.h"
+#include "framework/StaticText.h"
+#include "framework/Window.h"
+
+namespace {
+
+class Sample : public fw::Window
+{
+public:
+    static inline int built = 0;
+    static inline int closed = 0;
+
+protected:
+    void Layout() override { SetSize(100, 345); }
+    void CreateControls() override
+    {
+        Add<fw::StaticText>(QStringLiteral("label"));
+        Add<fw::DisclosureTriangle>(QStringLiteral("triangle"));
+        ++built;
+    }
+    void Event_Close() override { ++closed; }
+};
+
+Sample *TheSample()
+{
+    static QPointer<Sample> slot;
+    return fw::Implicit(slot);
+}
+
+} // namespace
+
+TEST(Window, TheImplicitInstanceIsBuiltOnceAndAgainAfterClosing)
+{
+    Sample *first = TheSample();
+    EXPECT_EQ(TheSample(), first);
+    const int builtBefore = Sample::built;
+    first->Close();
+    EXPECT_EQ(Sample::closed, 1);
+    Sample *second = TheSample();
+    EXPECT_NE(second, first);
+    EXPECT_EQ(Sample::built, builtBefore + 1);
+    second->Close();
+}
+
+TEST(Window, ControlsAreFoundByNameAndAMissingNameIsAnError)
+{
+    Sample *window = TheSample();
+    EXPECT_EQ(window->Find<fw::StaticText>(QStringLiteral("label"))->objectName(), QStringLiteral("label"));
+    EXPECT_THROW(window->Find<fw::StaticText>(QStringLiteral("nothing")), fw::NilObjectException);
+    EXPECT_THROW(window->Find<fw::StaticText>(QStringLiteral("triangle")), fw::NilObjectException) << "wrong kind";
+    window->Close();
+}
+
+TEST(Window, AHeightSetFromCodeIsAppliedExactly)
+{
+    Sample *window = TheSample();
+    window->SetHeight(121);
+    EXPECT_EQ(window->Height(), 121);
+    window->SetHeight(window->Height() + 132);
+    EXPECT_EQ(window->Height(), 253);
+    window->Close();
+}
+
+TEST(Window, SettingATrianglesValueRaisesItsActionOnce)
+{
+    Sample *window = TheSample();
+    auto *triangle = window->Find<fw::DisclosureTriangle>(QStringLiteral("triangle"));
+    int actions = 0;
+    triangle->Action = [&] { ++actions; };
+    EXPECT_TRUE(triangle->Value());
+    triangle->SetValue(false);
+    EXPECT_EQ(actions, 1);
+    triangle->click();
+    EXPECT_TRUE(triangle->Value());
+    EXPECT_EQ(actions, 2);
+    window->Close();
+}
+
+TEST(Window, ShowModalReturnsOnceTheWindowHasClosed)
+{
+    Sample *window = TheSample();
+    QTimer::singleShot(0, window, [window] { window->Close(); });
+    window->ShowModal();
+    EXPECT_TRUE(window->IsClosed());
+}
