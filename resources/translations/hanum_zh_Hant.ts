@@ -81,7 +81,7 @@
     </message>
     <message id="langues.lfouimais1">
         <source>Yes, but some characters do not match</source>
-        <translation>已轉換，但有些字不是</translation>
+        <translation>有些字不是</translation>
     </message>
     <message id="langues.lfversion">
         <source>Version 1.0</source>

@@ -1,3 +1,125 @@
 #include "app/App.h"
+#include "app/Pictures.h"
+#include "conversion/chinoisarabe.h"
+#include "dialogs/Fbienvenueavec.h"
+#include "dialogs/Menu.h"
+#include "texts/langues.h"
+#include "window/Fpr.h"
 
-void App::Event_Open() {}
+namespace {
+
+bool ChineseInterface()
+{
+    return langues::estlangue(langues::chinoistrad) || langues::estlangue(langues::chinoissimp);
+}
+
+// A picture missing from the resources is skipped; the launch goes on without it.
+void MakeTransparent(const fw::PictureRef &picture)
+{
+    if (picture)
+        picture->SetTransparent(1);
+}
+
+void PrepareWelcome(const fw::PictureRef &page, bool withCaptions)
+{
+    class Fbienvenueavec *welcome = Fbienvenueavec();
+    welcome->Canvas3()->SetBackdrop(page);
+    if (withCaptions) {
+        welcome->PushButton1()->SetCaption(langues::lbOuvrirlangues());
+        welcome->PushButton2()->SetCaption(langues::lbOK());
+    }
+}
+
+void LoadCharacters(class App *app)
+{
+    if (app->prefluesimplifie) {
+        caracteresChinoissimplifié()->SetChecked(true);
+        caracteresChinoissimplifié1()->SetChecked(true);
+        if (app->preflueusuelle) {
+            caracteresnotationsusuelle()->SetChecked(true);
+            app->simpusuel();
+        } else {
+            caracteresnotationfinanciere()->SetChecked(true);
+            app->simpfinancier();
+        }
+        return;
+    }
+    caracteresChinoistraditionnel()->SetChecked(true);
+    if (app->preflueusuelle) {
+        caracteresnotationsusuelle()->SetChecked(true);
+        app->tradusuel();
+    } else {
+        caracteresnotationfinanciere()->SetChecked(true);
+        app->tradfinancier();
+    }
+}
+
+} // namespace
+
+void App::Event_Open()
+{
+    // 1. The language pages lie over the welcome window's controls.
+    MakeTransparent(ImageFR());
+    MakeTransparent(ImageEN());
+    MakeTransparent(ImageSIMP());
+    MakeTransparent(ImageTRAD());
+
+    // 2.
+    lirepref();
+
+    // 3. The welcome window, prepared for the interface language.
+    if (langues::estlangue(QStringLiteral("Anglais")))
+        PrepareWelcome(ImageEN(), true);
+    if (langues::estlangue(langues::francais))
+        PrepareWelcome(ImageFR(), true);
+    if (langues::estlangue(langues::chinoissimp))
+        PrepareWelcome(ImageSIMP(), false);
+    if (langues::estlangue(langues::chinoistrad))
+        PrepareWelcome(ImageTRAD(), false);
+
+    // 4. The launch waits here while the welcome window is open.
+    if (preflueafficherbienvenue)
+        Fbienvenueavec()->ShowModal();
+
+    // 5.
+    Fpr()->SetVisible(true);
+
+    // 6.
+    LoadCharacters(this);
+
+    // 7. A traditional-Chinese interface lists traditional characters first.
+    const bool traditionalFirst = langues::estlangue(langues::chinoistrad);
+    caracteresChinoissimplifié1()->SetVisible(traditionalFirst);
+    caracteresChinoissimplifié()->SetVisible(!traditionalFirst);
+
+    // 8. The rules of writing are offered in the Western interfaces only.
+    if (ChineseInterface())
+        aideregles()->SetVisible(false);
+
+    // 9. Chinese placeholders are set larger.
+    if (ChineseInterface()) {
+        Fpr()->StaticText1()->SetTextSize(20);
+        Fpr()->StaticText5()->SetTextSize(20);
+        Fpr()->StaticText1()->SetTextAlign(fw::StaticText::AlignCenter);
+        Fpr()->StaticText5()->SetTextAlign(fw::StaticText::AlignCenter);
+    }
+
+    // 10.
+    Fpr()->StaticText1()->SetText(langues::lfcaractereschinois());
+    Fpr()->StaticText5()->SetText(langues::lfchiffresarabes());
+
+    // 11. Both keyboards start unfolded.
+    FenetreClavierCaracteres()->SetChecked(true);
+    Fenetreclavierchiffres()->SetChecked(true);
+
+    // 12.
+    Fpr()->StaticText4()->SetTop(ChineseInterface() ? 192 : 189);
+
+    // 13. Both converters ready, the Chinese field the source.
+    Fpr()->EFca()->SetText(QString());
+    position = 2;
+    chinoisarabe::fouimaisdemandee = -1;
+    chinoisarabe::efcamauvais = false;
+    chinoisarabe::negatif = 1;
+    chinoisarabe::initialisernombre();
+}

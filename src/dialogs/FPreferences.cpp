@@ -1,21 +1,176 @@
 #include "app/App.h"
 
-void App::aspectpreferencesdefaut() {}
-
 #include "dialogs/FPreferences.h"
+#include "texts/langues.h"
 
-void FPreferences::Layout() {}
-void FPreferences::CreateControls() {}
-void FPreferences::_CreateControls0() {}
-void FPreferences::Event_Open() {}
-void FPreferences::RBafficherbienvenue_Action() {}
-void FPreferences::RBsimplifie_Action() {}
-void FPreferences::RBtraditionnel_Action() {}
-void FPreferences::CBdefaut_Action() {}
-void FPreferences::PBOK_Action() {}
+namespace {
 
+// Controls inside a group box are placed by window coordinates, as the design gives them.
+void PlaceInGroup(QWidget *control, const fw::GroupBox *group, int left, int top, int width, int height)
+{
+    control->setGeometry(left - group->Left(), top - group->Top(), width, height);
+}
+
+void SetTopInGroup(fw::RadioButton *radio, const fw::GroupBox *group, int top) { radio->SetTop(top - group->Top()); }
+
+} // namespace
+
+// Only the controls change: the application object keeps its values until OK.
+void App::aspectpreferencesdefaut()
+{
+    class FPreferences *dialog = FPreferences();
+    dialog->CBdefaut()->SetValue(true);
+    dialog->Radio(QStringLiteral("RBusuelle"))->SetValue(true);
+    if (langues::estlangue(langues::chinoistrad))
+        dialog->Radio(QStringLiteral("RBtraditionnel"))->SetValue(true);
+    else
+        dialog->Radio(QStringLiteral("RBsimplifie"))->SetValue(true);
+    dialog->Group(QStringLiteral("GroupBox2"))->SetEnabled(false);
+    dialog->Group(QStringLiteral("GroupBox3"))->SetEnabled(false);
+}
+
+void FPreferences::Layout()
+{
+    SetTitle(langues::lfpreferences());
+    SetFrame(MovableModal);
+    SetSize(364, 420);
+}
+
+void FPreferences::CreateControls() { _CreateControls0(); }
+
+void FPreferences::_CreateControls0()
+{
+    auto *welcomeBox = Add<fw::GroupBox>(QStringLiteral("GroupBox1"));
+    welcomeBox->SetBounds(40, 51, 284, 77);
+
+    auto *hideWelcome = Add<fw::RadioButton>(QStringLiteral("RBnepasafficherbienvenue"), welcomeBox);
+    hideWelcome->SetCaption(langues::lfnepasafficherlafenetrebienvenue());
+    PlaceInGroup(hideWelcome, welcomeBox, 53, 98, 264, 20);
+
+    auto *showWelcome = Add<fw::RadioButton>(QStringLiteral("RBafficherbienvenue"), welcomeBox);
+    showWelcome->SetCaption(langues::lfafficherlafenetrebienvenue());
+    PlaceInGroup(showWelcome, welcomeBox, 53, 78, 244, 20);
+    showWelcome->Action = [this] { RBafficherbienvenue_Action(); };
+
+    auto *separator = Add<fw::Separator>(QStringLiteral("Separator1"));
+    separator->SetBounds(0, 158, 364, 4);
+
+    auto *welcomeHeading = Add<fw::StaticText>(QStringLiteral("StaticText1"));
+    welcomeHeading->SetText(langues::lfFenetrebienvenue());
+    welcomeHeading->SetBounds(0, 15, 364, 20);
+    welcomeHeading->SetTextAlign(fw::StaticText::AlignCenter);
+
+    auto *charactersHeading = Add<fw::StaticText>(QStringLiteral("StaticText2"));
+    charactersHeading->SetText(langues::lfcaracteresalouverture());
+    charactersHeading->SetBounds(-1, 173, 364, 20);
+    charactersHeading->SetTextAlign(fw::StaticText::AlignCenter);
+
+    auto *scriptBox = Add<fw::GroupBox>(QStringLiteral("GroupBox2"));
+    scriptBox->SetBounds(40, 244, 284, 60);
+    scriptBox->SetEnabled(false);
+
+    auto *simplified = Add<fw::RadioButton>(QStringLiteral("RBsimplifie"), scriptBox);
+    simplified->SetCaption(langues::lmsimplifie());
+    PlaceInGroup(simplified, scriptBox, 53, 254, 195, 20);
+    simplified->Action = [this] { RBsimplifie_Action(); };
+
+    auto *traditional = Add<fw::RadioButton>(QStringLiteral("RBtraditionnel"), scriptBox);
+    traditional->SetCaption(langues::lmtraditionnel());
+    PlaceInGroup(traditional, scriptBox, 53, 274, 195, 20);
+    traditional->Action = [this] { RBtraditionnel_Action(); };
+
+    auto *useDefault = Add<fw::CheckBox>(QStringLiteral("CBdefaut"));
+    useDefault->SetCaption(langues::lfdefault());
+    useDefault->SetBounds(40, 212, 200, 20);
+    useDefault->Action = [this] { CBdefaut_Action(); };
+
+    auto *welcomeLabel = Add<fw::StaticText>(QStringLiteral("StaticText3"));
+    welcomeLabel->SetText(langues::lfalouverture());
+    welcomeLabel->SetBounds(53, 55, 297, 20);
+
+    auto *notationBox = Add<fw::GroupBox>(QStringLiteral("GroupBox3"));
+    notationBox->SetBounds(40, 310, 284, 60);
+    notationBox->SetEnabled(false);
+
+    auto *usual = Add<fw::RadioButton>(QStringLiteral("RBusuelle"), notationBox);
+    usual->SetCaption(langues::lmusuelle());
+    PlaceInGroup(usual, notationBox, 53, 320, 202, 20);
+
+    auto *financial = Add<fw::RadioButton>(QStringLiteral("RBfinanciere"), notationBox);
+    financial->SetCaption(langues::lmfinanciere());
+    PlaceInGroup(financial, notationBox, 53, 340, 226, 20);
+
+    // Neither default nor cancel: Return does not press OK.
+    auto *ok = Add<fw::PushButton>(QStringLiteral("PBOK"));
+    ok->SetCaption(langues::lbOK());
+    ok->SetBounds(293, 382, 57, 20);
+    ok->Action = [this] { PBOK_Action(); };
+}
+
+void FPreferences::Event_Open()
+{
+    class FPreferences *dialog = ::FPreferences();
+    fw::GroupBox *scriptBox = dialog->Group(QStringLiteral("GroupBox2"));
+    fw::GroupBox *notationBox = dialog->Group(QStringLiteral("GroupBox3"));
+    // Traditional first in a traditional-Chinese interface.
+    if (langues::estlangue(langues::chinoistrad)) {
+        SetTopInGroup(dialog->Radio(QStringLiteral("RBsimplifie")), scriptBox, 274);
+        SetTopInGroup(dialog->Radio(QStringLiteral("RBtraditionnel")), scriptBox, 253);
+    }
+    scriptBox->SetEnabled(true);
+    notationBox->SetEnabled(true);
+
+    const class App *app = App();
+    dialog->Radio(app->preflueafficherbienvenue ? QStringLiteral("RBafficherbienvenue") : QStringLiteral("RBnepasafficherbienvenue"))->SetValue(true);
+    dialog->Radio(app->prefluesimplifie ? QStringLiteral("RBsimplifie") : QStringLiteral("RBtraditionnel"))->SetValue(true);
+    dialog->Radio(app->preflueusuelle ? QStringLiteral("RBusuelle") : QStringLiteral("RBfinanciere"))->SetValue(true);
+    if (app->prefluedefaut) {
+        dialog->CBdefaut()->SetValue(true);
+        scriptBox->SetEnabled(false);
+        notationBox->SetEnabled(false);
+    } else {
+        dialog->CBdefaut()->SetValue(false);
+    }
+}
+
+// These three act at once; the others wait for OK.
+void FPreferences::RBafficherbienvenue_Action() { App()->preflueafficherbienvenue = true; }
+
+void FPreferences::RBsimplifie_Action() { App()->prefluesimplifie = true; }
+
+void FPreferences::RBtraditionnel_Action() { App()->prefluesimplifie = false; }
+
+void FPreferences::CBdefaut_Action()
+{
+    if (CBdefaut()->Value())
+        App()->aspectpreferencesdefaut();
+    // Cleared: the radios keep what they show, now open to the user.
+    if (!CBdefaut()->Value()) {
+        Group(QStringLiteral("GroupBox2"))->SetEnabled(true);
+        Group(QStringLiteral("GroupBox3"))->SetEnabled(true);
+    }
+}
+
+// Saves all four, changed or not; the running converter is left as it is until the next launch.
+void FPreferences::PBOK_Action()
+{
+    class FPreferences *dialog = ::FPreferences();
+    class App *app = App();
+    app->preflueafficherbienvenue = dialog->Radio(QStringLiteral("RBafficherbienvenue"))->Value();
+    app->prefluedefaut = dialog->CBdefaut()->Value();
+    app->prefluesimplifie = dialog->Radio(QStringLiteral("RBsimplifie"))->Value();
+    app->preflueusuelle = dialog->Radio(QStringLiteral("RBusuelle"))->Value();
+    app->sauverpref();
+    Close();
+}
+
+// Visible at creation: a new dialog shows as soon as it is built.
 class FPreferences *FPreferences()
 {
     static QPointer<class FPreferences> instance;
-    return fw::Implicit(instance);
+    const bool building = !instance || instance->IsClosed();
+    class FPreferences *dialog = fw::Implicit(instance);
+    if (building)
+        dialog->Show();
+    return dialog;
 }

@@ -1,13 +1,87 @@
 #include "dialogs/Fbienvenueavec.h"
 
-void Fbienvenueavec::Layout() {}
-void Fbienvenueavec::CreateControls() {}
-void Fbienvenueavec::_CreateControls0() {}
-void Fbienvenueavec::Event_Open() {}
-void Fbienvenueavec::Event_Close() {}
-void Fbienvenueavec::PushButton1_Action() {}
-void Fbienvenueavec::PushButton2_Action() {}
-void Ouvririnternational(const QVector<QVariant> &) {}
+#include <QStringList>
+
+#include "app/App.h"
+#include "app/Pictures.h"
+#include "framework/Resources.h"
+#include "texts/langues.h"
+
+void Fbienvenueavec::Layout()
+{
+    SetTitle(langues::lfbienvenuetitre());
+    SetFrame(Document);
+    SetSize(501, 501);
+}
+
+void Fbienvenueavec::CreateControls() { _CreateControls0(); }
+
+void Fbienvenueavec::_CreateControls0()
+{
+    Add<fw::Canvas>(QStringLiteral("Canvas1"))->SetBounds(129, 189, 100, 209);
+    Add<fw::Canvas>(QStringLiteral("Canvas2"))->SetBounds(298, 189, 100, 209);
+
+    auto *settings = Add<fw::PushButton>(QStringLiteral("PushButton1"));
+    settings->SetBounds(20, 437, 378, 20);
+    settings->Action = [this] { PushButton1_Action(); };
+
+    auto *ok = Add<fw::PushButton>(QStringLiteral("PushButton2"));
+    ok->SetBounds(410, 437, 71, 20);
+    ok->Action = [this] { PushButton2_Action(); };
+
+    // Its label is drawn in the language picture.
+    auto *dontShow = Add<fw::CheckBox>(QStringLiteral("CheckBox1"));
+    dontShow->SetBounds(20, 469, 225, 20);
+    dontShow->SetTextSize(10);
+
+    // The page lies over the controls: its transparent parts show them, and every
+    // click goes through to them.
+    auto *page = Add<fw::Canvas>(QStringLiteral("Canvas3"));
+    page->SetBounds(0, 0, 481, 501);
+    page->SetClickThrough(true);
+}
+
+void Fbienvenueavec::Event_Open()
+{
+    PushButton1()->SetDefault(true);
+    Canvas1()->SetBackdrop(ImageMauvais());
+    Canvas2()->SetBackdrop(ImageBon());
+}
+
+// The window stays open; once the settings are open, Return means OK.
+void Fbienvenueavec::PushButton1_Action()
+{
+    Ouvririnternational({});
+    PushButton1()->SetDefault(false);
+    PushButton2()->SetDefault(true);
+}
+
+void Fbienvenueavec::PushButton2_Action()
+{
+    if (CheckBox1()->Value())
+        App()->preflueafficherbienvenue = false;
+    App()->sauverpref();
+    ::Fbienvenueavec()->Close();
+}
+
+// The close box saves too, with the box unread: the window shows again next time.
+void Fbienvenueavec::Event_Close() { App()->sauverpref(); }
+
+void Ouvririnternational(const QVector<QVariant> &parameters)
+{
+    if (parameters.isEmpty()) {
+        fw::ScriptExecute(168);
+        return;
+    }
+    QStringList arguments;
+    for (const QVariant &parameter : parameters) {
+        if (parameter.typeId() == QMetaType::Int)
+            arguments.append(QString::number(parameter.toInt()));
+        else
+            arguments.append(parameter.toString());
+    }
+    fw::ScriptExecute(168, arguments);
+}
 
 class Fbienvenueavec *Fbienvenueavec()
 {

@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include <QApplication>
+#include <QThread>
 #include <QTimer>
 
 #include "EditField.h"
@@ -61,7 +62,14 @@ void Application::ChooseMenuItem(const QString &itemName)
     EditCommand(itemName);
 }
 
-void Application::Quit(int exitCode) { QCoreApplication::exit(exitCode); }
+void Application::Quit(int exitCode)
+{
+    // Outside any event loop there is nothing to leave, and Qt would make every later
+    // local loop (a modal window, a message box) return at once.
+    if (QThread::currentThread()->loopLevel() == 0)
+        return;
+    QCoreApplication::exit(exitCode);
+}
 
 int Run(int &argc, char **argv, const QString &appName, const std::function<void()> &startup,
         const std::function<void()> &shutdown)

@@ -48,7 +48,7 @@ QString GetLocalizedString(const QString &key, const QString &defaultText)
     return text.isEmpty() ? defaultText : text;
 }
 
-bool ScriptExecute(int number)
+bool ScriptExecute(int number, const QStringList &arguments)
 {
     const auto folder = ResourcesFolder();
     if (!folder)
@@ -56,7 +56,7 @@ bool ScriptExecute(int number)
     const FolderItem script = folder->Child(QLatin1String("scripts")).Child(QString::number(number));
     if (!QFileInfo(script.Path()).isExecutable() || script.IsFolder())
         return false;
-    return QProcess::startDetached(script.Path(), {});
+    return QProcess::startDetached(script.Path(), arguments);
 }
 
 bool ShowURL(const QString &url) { return QDesktopServices::openUrl(QUrl(url)); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "Files.h"
@@ -18,9 +19,9 @@ void LoadLocalization();
 // The text stored under key in that table, else defaultText.
 QString GetLocalizedString(const QString &key, const QString &defaultText);
 
-// Runs, detached, the script of the resources' scripts folder with that number.
-// Returns false when there is no such script or it cannot start.
-bool ScriptExecute(int number);
+// Runs, detached, the script of the resources' scripts folder with that number, passing
+// it the arguments. Returns false when there is no such script or it cannot start.
+bool ScriptExecute(int number, const QStringList &arguments = {});
 
 // Opens a web or mail address with the desktop's handler.
 bool ShowURL(const QString &url);

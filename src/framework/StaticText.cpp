@@ -1,5 +1,6 @@
 #include "StaticText.h"
 
+#include <QEvent>
 #include <QMouseEvent>
 
 namespace fw {
@@ -59,6 +60,14 @@ void StaticText::SetTextAlign(int align)
     else if (align == AlignRight)
         h = Qt::AlignRight;
     setAlignment(h | Qt::AlignTop);
+}
+
+void StaticText::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    // A label is always at least one line high, so a larger text is never cut at the foot.
+    if (event->type() == QEvent::FontChange && height() < fontMetrics().height())
+        resize(width(), fontMetrics().height());
 }
 
 void StaticText::enterEvent(QEnterEvent *event)

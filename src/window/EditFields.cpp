@@ -1,12 +1,106 @@
+// The two edit fields joined to the two converters, the one-step-back and clear-all buttons,
+// and the window's Close event.
+
+#include "app/App.h"
+#include "conversion/arabechinois.h"
+#include "conversion/chinoisarabe.h"
+#include "framework/Focus.h"
+#include "framework/Text.h"
 #include "window/Fpr.h"
 
-void Fpr::BevelButton1_Action() {}
-void Fpr::EFcr_TextChange() {}
-bool Fpr::EFcr_MouseDown(int, int) { return false; }
-void Fpr::EFcr_GotFocus() {}
-void Fpr::EFca_TextChange() {}
-bool Fpr::EFca_MouseDown(int, int) { return false; }
+namespace {
+
+// Deletes the character before the caret, or before the selection's start.
+void UnPasEnArriere(fw::EditField *field)
+{
+    const qsizetype s = field->SelStart();
+    // At the start of the field there is nothing before the caret.
+    if (s == 0)
+        return;
+    field->SetSelStart(s - 1);
+    field->SetSelLength(1);
+    field->SetSelText(QString());
+}
+
+} // namespace
+
+void Fpr::EFca_TextChange()
+{
+    StaticText4()->SetText(QString());
+    chinoisarabe::cachange();
+    EFca()->SetScrollPosition(0);
+    EFcr()->SetScrollPosition(0);
+}
+
+void Fpr::EFcr_TextChange()
+{
+    // The notice line is left alone: a Chinese text written by the converter clears it.
+    arabechinois::crchange();
+    EFca()->SetScrollPosition(0);
+    EFcr()->SetScrollPosition(0);
+}
+
+bool Fpr::EFca_MouseDown(int, int)
+{
+    // A click makes the Chinese field the source and reads its whole text again.
+    App()->position = 2;
+    Refresh();
+    chinoisarabe::fouimaisdemandee = 0;
+    chinoisarabe::initialisernombre();
+    EFcr()->SetText(QString());
+    StaticText4()->SetText(QString());
+    chinoisarabe::textaarabiser = EFca()->Text();
+    chinoisarabe::arabisertexte();
+    fw::ClearFocus();
+    EFca()->SetFocus();
+    return false;
+}
+
+bool Fpr::EFcr_MouseDown(int, int)
+{
+    App()->position = 3;
+    // After an out-of-range number the click converts nothing, so the alert does not come back.
+    if (!arabechinois::tropbig) {
+        Refresh();
+        arabechinois::crchange();
+    }
+    fw::ClearFocus();
+    EFcr()->SetFocus();
+    return false;
+}
+
+void Fpr::EFca_GotFocus()
+{
+    StaticText1()->SetVisible(false);
+    StaticText5()->SetVisible(false);
+    EFca()->SetSelStart(fw::text::Len(EFca()->Text()));
+}
+
+void Fpr::EFcr_GotFocus()
+{
+    StaticText1()->SetVisible(false);
+    StaticText5()->SetVisible(false);
+    EFcr()->SetSelStart(fw::text::Len(EFcr()->Text()));
+}
+
 void Fpr::EFca_LostFocus() {}
-void Fpr::EFca_GotFocus() {}
-void Fpr::BevelButton2_Action() {}
-void Fpr::Event_Close() {}
+
+void Fpr::BevelButton1_Action()
+{
+    if (App()->position == 2)
+        UnPasEnArriere(EFca());
+    // Tested again: the conversion above leaves the position at 2, so one click changes one field.
+    if (App()->position == 3)
+        UnPasEnArriere(EFcr());
+}
+
+void Fpr::BevelButton2_Action()
+{
+    chinoisarabe::initialisernombre();
+    if (App()->position == 2)
+        EFca()->SetText(QString());
+    if (App()->position == 3)
+        EFcr()->SetText(QString());
+}
+
+void Fpr::Event_Close() { App()->Quit(0); }

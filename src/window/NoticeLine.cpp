@@ -1,3 +1,41 @@
+#include "texts/langues.h"
 #include "window/Fpr.h"
 
-void Fpr::afficherouimais() {}
+// Tells the user that the text converted but holds characters of another set, naming the
+// selected script and notation. The check marks are the only record of the selection.
+void Fpr::afficherouimais()
+{
+    QString script;
+    if (caracteresChinoissimplifié()->Checked())
+        script = caracteresChinoissimplifié()->Text();
+    if (caracteresChinoistraditionnel()->Checked())
+        script = caracteresChinoistraditionnel()->Text();
+
+    QString notation;
+    if (caracteresnotationsusuelle()->Checked())
+        notation = caracteresnotationsusuelle()->Text();
+    if (caracteresnotationfinanciere()->Checked())
+        notation = caracteresnotationfinanciere()->Text();
+
+    const bool western = langues::estlangue(langues::francais) || langues::estlangue(langues::anglais);
+    const bool chinese = langues::estlangue(langues::chinoissimp) || langues::estlangue(langues::chinoistrad);
+
+    QString sentence = langues::lfouimais1();
+    if (western)
+        sentence += QStringLiteral(" \"");
+    sentence += script;
+    if (western)
+        sentence += QLatin1Char(' ');
+    sentence += notation;
+    if (western)
+        sentence += QStringLiteral("\".");
+    if (chinese)
+        sentence += QString::fromUtf16(u"的。");
+
+    // The other interface languages keep whatever size the line has.
+    if (western)
+        StaticText4()->SetTextSize(10);
+    else if (chinese)
+        StaticText4()->SetTextSize(17);
+    StaticText4()->SetText(sentence);
+}

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QInputMethodEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStandardPaths>
 
 #include "app/App.h"
@@ -22,10 +23,15 @@ QString lastMessage;
 void Restart()
 {
     fw::SetModalObserver({});
+    // Windows go without their Close event, as when the program ends: a hidden welcome
+    // window would otherwise save the preferences of the previous test.
+    QList<QPointer<fw::Window>> windows;
     for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *window = dynamic_cast<fw::Window *>(widget); window && !window->IsClosed())
-            window->Close();
+        if (auto *window = dynamic_cast<fw::Window *>(widget))
+            windows.append(window);
     }
+    for (const QPointer<fw::Window> &window : windows)
+        delete window.data();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     _Shutdown();
     _Startup();

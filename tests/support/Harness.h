@@ -8,7 +8,7 @@ class QWidget;
 
 namespace harness {
 
-// Closes every window, forgets the application object and the menu bar, and starts the
+// Deletes every window, forgets the application object and the menu bar, and starts the
 // program afresh (application object, menu bar, menu commands), without the Open event.
 void Restart();
 

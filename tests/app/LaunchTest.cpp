@@ -1,0 +1,146 @@
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include "app/App.h"
+#include "app/Pictures.h"
+#include "conversion/chinoisarabe.h"
+#include "dialogs/Fbienvenueavec.h"
+#include "dialogs/Menu.h"
+#include "support/Harness.h"
+#include "texts/langues.h"
+#include "window/Fpr.h"
+
+namespace {
+
+enum class Interface { English, French, Simplified, Traditional, None };
+
+Interface Current()
+{
+    if (langues::estlangue(langues::anglais))
+        return Interface::English;
+    if (langues::estlangue(langues::francais))
+        return Interface::French;
+    if (langues::estlangue(langues::chinoissimp))
+        return Interface::Simplified;
+    if (langues::estlangue(langues::chinoistrad))
+        return Interface::Traditional;
+    return Interface::None;
+}
+
+bool Chinese() { return Current() == Interface::Simplified || Current() == Interface::Traditional; }
+
+fw::PictureRef ExpectedPage()
+{
+    switch (Current()) {
+    case Interface::English: return ImageEN();
+    case Interface::French: return ImageFR();
+    case Interface::Simplified: return ImageSIMP();
+    case Interface::Traditional: return ImageTRAD();
+    case Interface::None: return nullptr;
+    }
+    return nullptr;
+}
+
+void WritePrefs(const QByteArray &bytes)
+{
+    QFile file(harness::PreferencesPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+class Launch : public ::testing::Test
+{
+protected:
+    void SetUp() override { harness::ForgetPreferences(); }
+};
+
+} // namespace
+
+TEST_F(Launch, AFirstLaunchShowsTheWelcomeWindowBeforeTheConverter)
+{
+    bool converterHiddenMeanwhile = false;
+    fw::PictureRef page;
+    QString okCaption;
+    harness::Launch([&](QWidget *modal) {
+        auto *welcome = dynamic_cast<class Fbienvenueavec *>(modal);
+        ASSERT_NE(welcome, nullptr);
+        converterHiddenMeanwhile = !Fpr()->Visible();
+        page = welcome->Canvas3()->Backdrop();
+        okCaption = welcome->PushButton2()->Caption();
+        welcome->Close();
+    });
+    EXPECT_TRUE(converterHiddenMeanwhile);
+    EXPECT_EQ(page.get(), ExpectedPage().get());
+    if (page) {
+        EXPECT_EQ(page->Transparent(), 1);
+    }
+    const bool captioned = Current() == Interface::English || Current() == Interface::French;
+    EXPECT_EQ(okCaption, captioned ? langues::lbOK() : QString());
+    EXPECT_TRUE(Fpr()->Visible());
+    EXPECT_TRUE(QFile::exists(harness::PreferencesPath())) << "closing the welcome window saves the preferences";
+}
+
+TEST_F(Launch, WithoutAFileTheDefaultCharactersFollowTheInterface)
+{
+    harness::Launch();
+    const bool traditional = Current() == Interface::Traditional;
+    EXPECT_EQ(Fpr()->Key(QStringLiteral("BBch104"))->Caption(), traditional ? QString::fromUtf16(u"萬") : QString::fromUtf16(u"万"));
+    EXPECT_EQ(Fpr()->Key(QStringLiteral("BBch1"))->Caption(), QString::fromUtf16(u"一"));
+    EXPECT_EQ(caracteresChinoissimplifié()->Checked(), !traditional);
+    EXPECT_EQ(caracteresChinoissimplifié1()->Checked(), !traditional);
+    EXPECT_EQ(caracteresChinoistraditionnel()->Checked(), traditional);
+    EXPECT_TRUE(caracteresnotationsusuelle()->Checked());
+    EXPECT_FALSE(caracteresnotationfinanciere()->Checked());
+}
+
+TEST_F(Launch, MenusAndLabelsFollowTheInterfaceLanguage)
+{
+    WritePrefs(QByteArray("\x00\x00\x00\x00", 4));
+    harness::Launch();
+    const bool traditional = Current() == Interface::Traditional;
+    EXPECT_EQ(caracteresChinoissimplifié1()->Visible(), traditional);
+    EXPECT_EQ(caracteresChinoissimplifié()->Visible(), !traditional);
+    EXPECT_EQ(aideregles()->Visible(), !Chinese());
+    EXPECT_EQ(Fpr()->StaticText1()->TextSize(), Chinese() ? 20 : 15);
+    EXPECT_EQ(Fpr()->StaticText5()->TextSize(), Chinese() ? 20 : 15);
+    EXPECT_EQ(Fpr()->StaticText4()->Top(), Chinese() ? 192 : 189);
+    EXPECT_EQ(Fpr()->StaticText1()->Text(), langues::lfcaractereschinois());
+    EXPECT_EQ(Fpr()->StaticText5()->Text(), langues::lfchiffresarabes());
+    EXPECT_TRUE(FenetreClavierCaracteres()->Checked());
+    EXPECT_TRUE(Fenetreclavierchiffres()->Checked());
+}
+
+TEST_F(Launch, StoredChoicesApplyAndTheWelcomeWindowStaysHidden)
+{
+    // No welcome window, traditional characters, financial notation.
+    WritePrefs(QByteArray("\x00\x00\x00\x00", 4));
+    bool welcomeShown = false;
+    harness::Launch([&](QWidget *modal) {
+        welcomeShown = true;
+        modal->close();
+    });
+    EXPECT_FALSE(welcomeShown);
+    EXPECT_EQ(Fpr()->Key(QStringLiteral("BBch2"))->Caption(), QString::fromUtf16(u"貳"));
+    EXPECT_EQ(Fpr()->Key(QStringLiteral("BBchp"))->Caption(), QString::fromUtf16(u"點"));
+    EXPECT_TRUE(caracteresnotationfinanciere()->Checked());
+    EXPECT_TRUE(caracteresChinoistraditionnel()->Checked());
+    EXPECT_FALSE(caracteresChinoissimplifié()->Checked());
+    EXPECT_EQ(QFile(harness::PreferencesPath()).size(), 4);
+}
+
+TEST_F(Launch, TheConvertersAreReadyWithTheChineseFieldAsSource)
+{
+    WritePrefs(QByteArray("\x00\x01\x00\x00", 4));
+    harness::Launch();
+    EXPECT_EQ(App()->position, 2);
+    EXPECT_TRUE(Fpr()->EFca()->Text().isEmpty());
+    EXPECT_TRUE(Fpr()->EFcr()->Text().isEmpty());
+    EXPECT_TRUE(Fpr()->StaticText4()->Text().isEmpty());
+    EXPECT_EQ(chinoisarabe::fouimaisdemandee, -1);
+    EXPECT_FALSE(chinoisarabe::efcamauvais);
+    EXPECT_EQ(chinoisarabe::negatif, 1);
+
+    Fpr()->EFca()->SetFocus();
+    harness::Type(Fpr()->EFca(), QString::fromUtf16(u"三"));
+    EXPECT_EQ(Fpr()->EFcr()->Text(), QStringLiteral("3"));
+}

@@ -1,0 +1,231 @@
+// The fields' events in the real window: which field is the source, the click guard, the
+// two small buttons, a drop, the notice line, the caret and closing.
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "ConversionFixture.h"
+#include "app/App.h"
+#include "conversion/arabechinois.h"
+#include "support/Harness.h"
+#include "window/Fpr.h"
+
+using namespace conversiontest;
+
+namespace {
+
+QString Z(const char16_t *s) { return QString::fromUtf16(s); }
+
+void Appuyer(QWidget *button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+class FieldEvents : public ::testing::Test
+{
+protected:
+    void SetUp() override { Ouvrir(); }
+
+    fw::EditField *ca() { return Fpr()->EFca(); }
+    fw::EditField *cr() { return Fpr()->EFcr(); }
+};
+
+TEST_F(FieldEvents, AClickMakesItsFieldTheSourceAndConvertsItAgain)
+{
+    EXPECT_TRUE(Fpr()->StaticText1()->Visible());
+    Lire(Z(u"一百五"));
+    EXPECT_FALSE(Fpr()->StaticText1()->Visible());
+    EXPECT_FALSE(Fpr()->StaticText5()->Visible());
+    // No echo: the reading does not rewrite what was typed.
+    EXPECT_EQ(ca()->Text(), Z(u"一百五"));
+    EXPECT_EQ(cr()->Text(), QStringLiteral("150"));
+
+    Cliquer(cr());
+    EXPECT_EQ(App()->position, 3);
+    EXPECT_EQ(ca()->Text(), Z(u"一百五十"));
+    EXPECT_EQ(cr()->Text(), QStringLiteral("150"));
+    EXPECT_FALSE(cr()->Italic());
+    EXPECT_TRUE(cr()->HasFocus());
+
+    harness::Type(cr(), QStringLiteral("7"));
+    EXPECT_EQ(cr()->Text(), QStringLiteral("1507"));
+    EXPECT_EQ(ca()->Text(), Z(u"一千五百零七"));
+
+    Cliquer(ca());
+    EXPECT_EQ(App()->position, 2);
+    EXPECT_EQ(cr()->Text(), QStringLiteral("1507"));
+    EXPECT_TRUE(ca()->HasFocus());
+
+    // A refused Arabic text, read back from the Chinese side, is refused in turn.
+    Ecrire(QStringLiteral("12a"));
+    EXPECT_EQ(ca()->Text(), QStringLiteral("???????"));
+    Cliquer(ca());
+    EXPECT_EQ(cr()->Text(), QStringLiteral("????????"));
+}
+
+TEST_F(FieldEvents, AKeyMakesItsFieldTheSourceAndInsertsAtTheCaret)
+{
+    Ecrire(QStringLiteral("12"));
+    Appuyer(Fpr()->Key(QStringLiteral("BBch3")));
+    EXPECT_EQ(App()->position, 2);
+    EXPECT_EQ(ca()->Text(), Z(u"十二三"));
+    EXPECT_EQ(cr()->Text(), QStringLiteral("????????"));
+
+    ca()->SetSelStart(0);
+    Appuyer(Fpr()->Key(QStringLiteral("BBch1")));
+    EXPECT_EQ(ca()->Text(), Z(u"一十二三"));
+
+    Appuyer(Fpr()->Key(QStringLiteral("BB4")));
+    EXPECT_EQ(App()->position, 3);
+    EXPECT_EQ(cr()->Text(), QStringLiteral("????????4"));
+    EXPECT_EQ(ca()->Text(), QStringLiteral("???????"));
+}
+
+TEST_F(FieldEvents, AfterTheRangeAlertAClickDoesNotShowItAgain)
+{
+    int alertes = 0;
+    harness::AnswerModals([&](QWidget *modal) {
+        ++alertes;
+        modal->close();
+    });
+    // Blanks around a pasted number are trimmed in one write, so the alert shows once.
+    Cliquer(cr());
+    cr()->SetSelText(QStringLiteral("  1234567890123\t"));
+    EXPECT_EQ(cr()->Text(), QStringLiteral("1234567890123"));
+    EXPECT_EQ(ca()->Text(), QStringLiteral("??????"));
+    EXPECT_EQ(alertes, 1);
+
+    Cliquer(cr());
+    Cliquer(cr());
+    EXPECT_EQ(alertes, 1);
+    EXPECT_EQ(ca()->Text(), QStringLiteral("??????"));
+    EXPECT_TRUE(arabechinois::tropbig);
+
+    // The next change of the Arabic text converts again.
+    cr()->SetSelStart(13);
+    Appuyer(Fpr()->BevelButton1());
+    EXPECT_EQ(cr()->Text(), QStringLiteral("123456789012"));
+    EXPECT_EQ(ca()->Text(), Z(u"一千二百三十四亿五千六百七十八万九千零一十二"));
+    EXPECT_FALSE(arabechinois::tropbig);
+    EXPECT_EQ(alertes, 1);
+}
+
+TEST_F(FieldEvents, OneStepBackDeletesTheCharacterBeforeTheCaretOrTheSelection)
+{
+    Lire(Z(u"一百五"));
+    Appuyer(Fpr()->BevelButton1());
+    EXPECT_EQ(ca()->Text(), Z(u"一百"));
+    EXPECT_EQ(cr()->Text(), QStringLiteral("100"));
+
+    Ecrire(QStringLiteral("123"));
+    cr()->SetSelStart(1);
+    cr()->SetSelLength(2);
+    Appuyer(Fpr()->BevelButton1());
+    EXPECT_EQ(cr()->Text(), QStringLiteral("23"));
+    EXPECT_EQ(ca()->Text(), Z(u"二十三"));
+
+    // At the start of the field there is nothing to delete, and nothing changes.
+    int changes = 0;
+    const auto convertir = cr()->TextChange;
+    cr()->TextChange = [&] {
+        ++changes;
+        convertir();
+    };
+    cr()->SetSelStart(0);
+    Appuyer(Fpr()->BevelButton1());
+    EXPECT_EQ(cr()->Text(), QStringLiteral("23"));
+    EXPECT_EQ(ca()->Text(), Z(u"二十三"));
+    EXPECT_EQ(changes, 0);
+}
+
+TEST_F(FieldEvents, ClearAllEmptiesTheSourceAndTheOtherField)
+{
+    Lire(Z(u"壹百"));
+    ASSERT_FALSE(Fpr()->StaticText4()->Text().isEmpty());
+    Appuyer(Fpr()->BevelButton2());
+    EXPECT_EQ(ca()->Text(), QString());
+    EXPECT_EQ(cr()->Text(), QString());
+    EXPECT_EQ(Fpr()->StaticText4()->Text(), QString());
+
+    Ecrire(QStringLiteral("-12.5"));
+    Appuyer(Fpr()->BevelButton2());
+    EXPECT_EQ(cr()->Text(), QString());
+    EXPECT_EQ(ca()->Text(), QString());
+    EXPECT_EQ(App()->position, 3);
+    EXPECT_TRUE(cr()->HasFocus());
+}
+
+TEST_F(FieldEvents, TextDroppedIntoTheOtherFieldIsTrimmedButNotConverted)
+{
+    Lire(Z(u"十二"));
+    cr()->SetText(QString());
+    ASSERT_EQ(App()->position, 2);
+
+    QMimeData data;
+    data.setText(QStringLiteral(" 345\n"));
+    QDragEnterEvent entree(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(cr()->viewport(), &entree);
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(cr()->viewport(), &drop);
+    EXPECT_EQ(cr()->Text(), QStringLiteral("345"));
+    EXPECT_EQ(ca()->Text(), Z(u"十二"));
+    EXPECT_EQ(App()->position, 2);
+
+    // Until the field is clicked.
+    Cliquer(cr());
+    EXPECT_EQ(ca()->Text(), Z(u"三百四十五"));
+}
+
+TEST_F(FieldEvents, EveryChangeOfTheChineseFieldClearsTheNotice)
+{
+    Lire(Z(u"壹"));
+    ASSERT_FALSE(Fpr()->StaticText4()->Text().isEmpty());
+    harness::Type(ca(), Z(u"〇"));
+    EXPECT_EQ(Fpr()->StaticText4()->Text(), QString());
+
+    Appuyer(Fpr()->BevelButton1());
+    ASSERT_FALSE(Fpr()->StaticText4()->Text().isEmpty());
+    Appuyer(Fpr()->BevelButton1());
+    EXPECT_EQ(ca()->Text(), QString());
+    EXPECT_EQ(Fpr()->StaticText4()->Text(), QString());
+
+    // A Chinese text written by the Arabic side clears it too.
+    Lire(Z(u"壹百"));
+    ASSERT_FALSE(Fpr()->StaticText4()->Text().isEmpty());
+    Cliquer(cr());
+    EXPECT_EQ(ca()->Text(), Z(u"一百"));
+    EXPECT_EQ(Fpr()->StaticText4()->Text(), QString());
+}
+
+TEST_F(FieldEvents, TheCaretStaysAfterACharacterInsertedInTheMiddle)
+{
+    Lire(Z(u"一百五"));
+    ca()->SetSelStart(2);
+    harness::Type(ca(), Z(u"零"));
+    EXPECT_EQ(ca()->Text(), Z(u"一百零五"));
+    EXPECT_EQ(cr()->Text(), QStringLiteral("105"));
+    EXPECT_EQ(ca()->SelStart(), 3);
+    EXPECT_TRUE(ca()->HasFocus());
+
+    // Also when the reading passes a point, which takes the focus away for a moment.
+    Lire(Z(u"一点五"));
+    ca()->SetSelStart(1);
+    harness::Type(ca(), Z(u"十"));
+    EXPECT_EQ(cr()->Text(), QStringLiteral("10.5"));
+    EXPECT_EQ(ca()->SelStart(), 2);
+    EXPECT_TRUE(ca()->HasFocus());
+}
+
+TEST_F(FieldEvents, ClosingTheWindowQuits)
+{
+    QTimer garde;
+    garde.setSingleShot(true);
+    QObject::connect(&garde, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    garde.start(10000);
+    QTimer::singleShot(0, Fpr(), [] { Fpr()->Close(); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    garde.stop();
+}
+
+} // namespace
