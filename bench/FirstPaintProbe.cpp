@@ -1,5 +1,5 @@
 // Preloaded (LD_PRELOAD) into a Qt program: at the first flush of a window titled
-// FIRSTPAINT_TITLE to the screen, prints "<milliseconds since process start> <peak RSS kB>"
+// FIRSTPAINT_TITLE to the screen, writes "<milliseconds since FIRSTPAINT_T0_NS> <peak RSS kB>"
 // to the file FIRSTPAINT_OUT and ends the process.
 #include <QBackingStore>
 #include <QRegion>
@@ -13,33 +13,17 @@
 
 namespace {
 
-double ProcessStartMs()
+// The launcher writes the wall-clock time just before it starts the program.
+double StartMs()
 {
-    // Field 22 of /proc/self/stat: start time in clock ticks since boot.
-    FILE *stat = std::fopen("/proc/self/stat", "r");
-    unsigned long long start = 0;
-    if (stat) {
-        int c;
-        int field = 1;
-        while ((c = std::fgetc(stat)) != EOF && field < 22) {
-            if (c == ')') {
-                // The command name may hold spaces: count fields after it.
-                field = 2;
-            } else if (c == ' ' && field >= 2) {
-                ++field;
-            }
-        }
-        if (std::fscanf(stat, "%llu", &start) != 1)
-            start = 0;
-        std::fclose(stat);
-    }
-    return 1000.0 * double(start) / double(sysconf(_SC_CLK_TCK));
+    const char *t0 = std::getenv("FIRSTPAINT_T0_NS");
+    return t0 ? std::strtod(t0, nullptr) / 1e6 : 0.0;
 }
 
-double NowSinceBootMs()
+double NowMs()
 {
     timespec ts{};
-    clock_gettime(CLOCK_BOOTTIME, &ts);
+    clock_gettime(CLOCK_REALTIME, &ts);
     return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
 }
 
@@ -55,7 +39,7 @@ void QBackingStore::flush(const QRegion &region, QWindow *window, const QPoint &
     QWindow *top = window ? window : this->window();
     if (!top || (title && top->title() != QString::fromUtf8(title)))
         return;
-    const double elapsed = NowSinceBootMs() - ProcessStartMs();
+    const double elapsed = NowMs() - StartMs();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     if (const char *out = std::getenv("FIRSTPAINT_OUT")) {

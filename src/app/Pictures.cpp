@@ -4,57 +4,27 @@
 
 namespace {
 
-fw::PictureRef Load(fw::PictureRef &slot, const char *fileName)
+enum Slot { Icone, Bon, Mauvais, FR, EN, TRAD, SIMP, SlotCount };
+
+// One cache slot per picture: loaded once; a missing file leaves it empty to be tried again.
+fw::PictureRef Cached(Slot slot, const char *fileName)
 {
-    if (slot)
-        return slot;
+    static fw::PictureRef slots[SlotCount];
+    if (slots[slot])
+        return slots[slot];
     const auto folder = fw::ResourcesFolder();
     if (!folder)
         return nullptr;
-    slot = folder->Child(QLatin1String(fileName)).OpenAsPicture();
-    return slot;
+    slots[slot] = folder->Child(QLatin1String(fileName)).OpenAsPicture();
+    return slots[slot];
 }
 
 } // namespace
 
-fw::PictureRef icone64claire()
-{
-    static fw::PictureRef slot;
-    return Load(slot, "icone64claire.png");
-}
-
-fw::PictureRef ImageBon()
-{
-    static fw::PictureRef slot;
-    return Load(slot, "ImageBon.png");
-}
-
-fw::PictureRef ImageMauvais()
-{
-    static fw::PictureRef slot;
-    return Load(slot, "ImageMauvais.png");
-}
-
-fw::PictureRef ImageFR()
-{
-    static fw::PictureRef slot;
-    return Load(slot, "ImageFR.png");
-}
-
-fw::PictureRef ImageEN()
-{
-    static fw::PictureRef slot;
-    return Load(slot, "ImageEN.png");
-}
-
-fw::PictureRef ImageTRAD()
-{
-    static fw::PictureRef slot;
-    return Load(slot, "ImageTRAD.png");
-}
-
-fw::PictureRef ImageSIMP()
-{
-    static fw::PictureRef slot;
-    return Load(slot, "ImageSIMP.png");
-}
+fw::PictureRef icone64claire() { return Cached(Icone, "icone64claire.png"); }
+fw::PictureRef ImageBon() { return Cached(Bon, "ImageBon.png"); }
+fw::PictureRef ImageMauvais() { return Cached(Mauvais, "ImageMauvais.png"); }
+fw::PictureRef ImageFR() { return Cached(FR, "ImageFR.png"); }
+fw::PictureRef ImageEN() { return Cached(EN, "ImageEN.png"); }
+fw::PictureRef ImageTRAD() { return Cached(TRAD, "ImageTRAD.png"); }
+fw::PictureRef ImageSIMP() { return Cached(SIMP, "ImageSIMP.png"); }

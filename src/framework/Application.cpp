@@ -76,6 +76,8 @@ int Run(int &argc, char **argv, const QString &appName, const std::function<void
 {
     QApplication qtApp(argc, argv);
     QApplication::setApplicationName(appName);
+    // Desktops match the running windows to the installed entry of that name, icon included.
+    QApplication::setDesktopFileName(appName);
     QApplication::setQuitOnLastWindowClosed(false);
     SetAppResourceName(appName);
     LoadLocalization();

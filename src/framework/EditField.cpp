@@ -116,14 +116,20 @@ void EditField::SetFocus()
 {
     if (FocusedControl() == this)
         return;
+    TakeFocus();
+    setFocus(Qt::OtherFocusReason);
+    RaiseGotFocus();
+}
+
+// The previous holder loses the focus first, as the program sees it.
+void EditField::TakeFocus()
+{
     if (QWidget *previous = FocusedControl()) {
         NoteFocusOut(previous);
         if (auto *events = dynamic_cast<FocusEvents *>(previous))
             events->RaiseLostFocus();
     }
     NoteFocusIn(this);
-    setFocus(Qt::OtherFocusReason);
-    RaiseGotFocus();
 }
 
 void EditField::SetTabStop(bool tabStop) { setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus); }
@@ -141,12 +147,7 @@ void EditField::focusInEvent(QFocusEvent *event)
     QPlainTextEdit::focusInEvent(event);
     if (FocusedControl() == this || !ComesFromUser(event))
         return;
-    if (QWidget *previous = FocusedControl()) {
-        NoteFocusOut(previous);
-        if (auto *events = dynamic_cast<FocusEvents *>(previous))
-            events->RaiseLostFocus();
-    }
-    NoteFocusIn(this);
+    TakeFocus();
     RaiseGotFocus();
 }
 

@@ -50,6 +50,7 @@ protected:
 
 private:
     void RaiseTextChange();
+    void TakeFocus();
 
     bool italic_ = false;
 };

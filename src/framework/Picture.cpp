@@ -1,6 +1,7 @@
 #include "Picture.h"
 
 #include <QFileInfo>
+#include <QImageReader>
 
 namespace fw {
 
@@ -12,15 +13,22 @@ void Picture::SetTransparent(int transparent)
     pixmap_ = QPixmap();
 }
 
+const QImage &Picture::Image() const
+{
+    if (image_.isNull() && !path_.isEmpty())
+        image_.load(path_);
+    return image_;
+}
+
 const QPixmap &Picture::Pixmap() const
 {
     if (!pixmap_.isNull())
         return pixmap_;
     if (transparent_ == 0) {
-        pixmap_ = QPixmap::fromImage(image_);
+        pixmap_ = QPixmap::fromImage(Image());
         return pixmap_;
     }
-    QImage clear = image_.convertToFormat(QImage::Format_ARGB32);
+    QImage clear = Image().convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < clear.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(clear.scanLine(y));
         for (int x = 0; x < clear.width(); ++x) {
@@ -36,10 +44,12 @@ PictureRef OpenAsPicture(const QString &path)
 {
     if (!QFileInfo(path).isFile())
         return nullptr;
-    QImage image(path);
-    if (image.isNull())
+    // Only the header is read now: a picture costs its pixels only once it is drawn.
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    if (!reader.canRead() || !size.isValid())
         return nullptr;
-    return std::make_shared<Picture>(std::move(image));
+    return std::make_shared<Picture>(path, size);
 }
 
 } // namespace fw

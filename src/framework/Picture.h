@@ -12,10 +12,12 @@ namespace fw {
 class Picture
 {
 public:
-    explicit Picture(QImage image) : image_(std::move(image)) {}
+    explicit Picture(QImage image) : image_(std::move(image)), size_(image_.size()) {}
+    // A picture of a file, read when it is first drawn.
+    Picture(QString path, QSize size) : path_(std::move(path)), size_(size) {}
 
-    int Width() const { return image_.width(); }
-    int Height() const { return image_.height(); }
+    int Width() const { return size_.width(); }
+    int Height() const { return size_.height(); }
 
     int Transparent() const { return transparent_; }
     void SetTransparent(int transparent);
@@ -24,7 +26,11 @@ public:
     const QPixmap &Pixmap() const;
 
 private:
-    QImage image_;
+    const QImage &Image() const;
+
+    QString path_;
+    mutable QImage image_;
+    QSize size_;
     int transparent_ = 0;
     mutable QPixmap pixmap_;
 };

@@ -66,8 +66,12 @@ void StaticText::changeEvent(QEvent *event)
 {
     QLabel::changeEvent(event);
     // A label is always at least one line high, so a larger text is never cut at the foot.
-    if (event->type() == QEvent::FontChange && height() < fontMetrics().height())
-        resize(width(), fontMetrics().height());
+    // (The pixel size rules out most labels without loading the font.)
+    if (event->type() != QEvent::FontChange || height() >= font().pixelSize() + font().pixelSize() / 4)
+        return;
+    const int lineHeight = fontMetrics().height();
+    if (height() < lineHeight)
+        resize(width(), lineHeight);
 }
 
 void StaticText::enterEvent(QEnterEvent *event)
