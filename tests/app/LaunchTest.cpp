@@ -144,3 +144,17 @@ TEST_F(Launch, TheConvertersAreReadyWithTheChineseFieldAsSource)
     harness::Type(Fpr()->EFca(), QString::fromUtf16(u"三"));
     EXPECT_EQ(Fpr()->EFcr()->Text(), QStringLiteral("3"));
 }
+
+TEST(StartUp, BeforeTheOpenEventTheApplicationObjectIsEmpty)
+{
+    harness::Restart();
+    class App *app = App();
+    ASSERT_NE(app, nullptr);
+    EXPECT_EQ(App(), app);
+    for (const QString *c : {&app->c1, &app->c2, &app->c3, &app->c4, &app->c5, &app->c6, &app->c7, &app->c8, &app->c9, &app->c10,
+                             &app->c100, &app->c1000, &app->c104, &app->c108, &app->cz, &app->cn, &app->cp})
+        EXPECT_TRUE(c->isEmpty());
+    EXPECT_EQ(app->position, 0);
+    EXPECT_FALSE(app->preflueafficherbienvenue || app->prefluedefaut || app->prefluesimplifie || app->preflueusuelle);
+    EXPECT_EQ(app->MenuBar()->Children().size(), 4) << "the menu bar is attached before the Open event";
+}
