@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "Window.h"
+
 namespace fw {
 
 namespace {
@@ -19,16 +21,28 @@ QString WithLineBreaks(QString text)
     return text;
 }
 
+// The window in front, unless it has closed and waits to be deleted.
+QWidget *Owner()
+{
+    QWidget *active = QApplication::activeWindow();
+    if (auto *window = dynamic_cast<Window *>(active); window && window->IsClosed())
+        return nullptr;
+    return active;
+}
+
 void RunMessageBox(const QString &message, const QString &caption)
 {
-    QMessageBox box(QApplication::activeWindow());
-    box.setIcon(QMessageBox::Information);
-    box.setWindowTitle(QApplication::applicationDisplayName());
-    box.setText(WithLineBreaks(message));
-    QPushButton *button = box.addButton(caption, QMessageBox::AcceptRole);
-    box.setDefaultButton(button);
-    NotifyModalShown(&box);
-    box.exec();
+    // Held through a guard: the loop may delete the owner, and with it the box.
+    QPointer<QMessageBox> box = new QMessageBox(Owner());
+    box->setAttribute(Qt::WA_DeleteOnClose, false);
+    box->setIcon(QMessageBox::Information);
+    box->setWindowTitle(QApplication::applicationDisplayName());
+    box->setText(WithLineBreaks(message));
+    QPushButton *button = box->addButton(caption, QMessageBox::AcceptRole);
+    box->setDefaultButton(button);
+    NotifyModalShown(box);
+    box->exec();
+    delete box.data();
 }
 
 } // namespace

@@ -25,7 +25,9 @@ EditField::EditField(QWidget *parent) : Control<QPlainTextEdit>(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // Wrapping at word boundaries first makes Qt measure a word longer than a line once per
+    // line it fills: a pasted run of a million digits would take minutes to lay out.
+    setWordWrapMode(QTextOption::WrapAnywhere);
     setTabChangesFocus(true);
     document()->setDocumentMargin(2);
     QObject::connect(this, &QPlainTextEdit::textChanged, this, [this] { RaiseTextChange(); });
