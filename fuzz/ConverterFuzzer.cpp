@@ -20,6 +20,8 @@ void StartOnce()
     if (application)
         return;
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen platform's notes on every window would drown the fuzzer's own report.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     static int argc = 1;
     static char name[] = "hanum_fuzz";
     static char *argv[] = {name, nullptr};
@@ -31,6 +33,8 @@ void StartOnce()
     _Startup();
     App()->preflueafficherbienvenue = false;
     App()->Event_Open();
+    // What start-up made goes while Qt is still up, before the statics of the libraries.
+    std::atexit([] { _Shutdown(); });
 }
 
 void Pump()

@@ -6,10 +6,11 @@ namespace {
 
 enum Slot { Icone, Bon, Mauvais, FR, EN, TRAD, SIMP, SlotCount };
 
+fw::PictureRef slots[SlotCount];
+
 // One cache slot per picture: loaded once; a missing file leaves it empty to be tried again.
 fw::PictureRef Cached(Slot slot, const char *fileName)
 {
-    static fw::PictureRef slots[SlotCount];
     if (slots[slot])
         return slots[slot];
     const auto folder = fw::ResourcesFolder();
@@ -28,3 +29,9 @@ fw::PictureRef ImageFR() { return Cached(FR, "ImageFR.png"); }
 fw::PictureRef ImageEN() { return Cached(EN, "ImageEN.png"); }
 fw::PictureRef ImageTRAD() { return Cached(TRAD, "ImageTRAD.png"); }
 fw::PictureRef ImageSIMP() { return Cached(SIMP, "ImageSIMP.png"); }
+
+void ReleasePictures()
+{
+    for (fw::PictureRef &slot : slots)
+        slot.reset();
+}

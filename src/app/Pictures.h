@@ -11,3 +11,6 @@ fw::PictureRef ImageFR();
 fw::PictureRef ImageEN();
 fw::PictureRef ImageTRAD();
 fw::PictureRef ImageSIMP();
+
+// Empties the seven slots at the end of the program, while the windowing system is still up.
+void ReleasePictures();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/App.h"
+#include "app/Pictures.h"
 #include "dialogs/Menu.h"
 
 namespace {
@@ -46,4 +47,5 @@ void _Shutdown()
 {
     application.reset();
     ReleaseMenu();
+    ReleasePictures();
 }
