@@ -22,7 +22,7 @@ double StartMs()
 
 double NowMs()
 {
-    timespec ts{};
+    timespec ts {};
     clock_gettime(CLOCK_REALTIME, &ts);
     return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
 }
@@ -40,7 +40,7 @@ void QBackingStore::flush(const QRegion &region, QWindow *window, const QPoint &
     if (!top || (title && top->title() != QString::fromUtf8(title)))
         return;
     const double elapsed = NowMs() - StartMs();
-    rusage usage{};
+    rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     if (const char *out = std::getenv("FIRSTPAINT_OUT")) {
         if (FILE *f = std::fopen(out, "w")) {

@@ -46,7 +46,7 @@ void Pump()
 class Reader
 {
 public:
-    Reader(const uint8_t *data, size_t size) : data_(data), size_(size) {}
+    Reader(const uint8_t *data, size_t size) : data_(data), size_(size) { }
     bool Empty() const { return at_ >= size_; }
     uint8_t Byte() { return Empty() ? 0 : data_[at_++]; }
     QByteArray Bytes(size_t n)
@@ -105,10 +105,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
         case 7:
             switch (in.Byte() % 4) {
-            case 0: App()->_caracteresChinoissimplifié_Action(); break;
-            case 1: App()->_caracteresChinoistraditionnel_Action(); break;
-            case 2: App()->_caracteresnotationsusuelle_Action(); break;
-            default: App()->_caracteresnotationfinanciere_Action(); break;
+            case 0:
+                App()->_caracteresChinoissimplifié_Action();
+                break;
+            case 1:
+                App()->_caracteresChinoistraditionnel_Action();
+                break;
+            case 2:
+                App()->_caracteresnotationsusuelle_Action();
+                break;
+            default:
+                App()->_caracteresnotationfinanciere_Action();
+                break;
             }
             break;
         }

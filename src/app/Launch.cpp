@@ -8,10 +8,7 @@
 
 namespace {
 
-bool ChineseInterface()
-{
-    return langues::estlangue(langues::chinoistrad) || langues::estlangue(langues::chinoissimp);
-}
+bool ChineseInterface() { return langues::estlangue(langues::chinoistrad) || langues::estlangue(langues::chinoissimp); }
 
 // A picture missing from the resources is skipped; the launch goes on without it.
 void MakeTransparent(const fw::PictureRef &picture)

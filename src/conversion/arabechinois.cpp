@@ -29,8 +29,7 @@ constexpr int32_t chiffresentiersmax = 12;
 
 const QString &Chiffre(const class App *app, int chiffre)
 {
-    const QString *chiffres[10] = {&app->cz, &app->c1, &app->c2, &app->c3, &app->c4,
-                                   &app->c5, &app->c6, &app->c7, &app->c8, &app->c9};
+    const QString *chiffres[10] = {&app->cz, &app->c1, &app->c2, &app->c3, &app->c4, &app->c5, &app->c6, &app->c7, &app->c8, &app->c9};
     return *chiffres[chiffre];
 }
 

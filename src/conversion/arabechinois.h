@@ -14,13 +14,13 @@ inline const QString marquetropgrand = QStringLiteral("??????");
 
 // Module state; every conversion rebuilds it from the field's text.
 extern QString textachinoiserbrut; // the field's text; sign and leading zeros removed in place
-extern QString textachinoisernet;  // the kept characters; after the integer part, the point and decimals
-extern QString pentiere;           // the digits of the integer part
-extern QString unite;              // the character of the digit being written
-extern QString tradenchinois;      // the Chinese text being built
-extern int32_t negatifa;           // 1, or -1 when the text began with "-"
-extern bool stoperreur;            // a character that is not a digit was met
-extern bool tropbig;               // more than twelve integer digits: the range mark and the alert were shown
+extern QString textachinoisernet; // the kept characters; after the integer part, the point and decimals
+extern QString pentiere; // the digits of the integer part
+extern QString unite; // the character of the digit being written
+extern QString tradenchinois; // the Chinese text being built
+extern int32_t negatifa; // 1, or -1 when the text began with "-"
+extern bool stoperreur; // a character that is not a digit was met
+extern bool tropbig; // more than twelve integer digits: the range mark and the alert were shown
 
 // Entry on a change of EFcr: trims its ends and, while EFcr is the source, converts it.
 void crchange();

@@ -38,22 +38,41 @@ struct Forme {
 
 // Every form of the four sets, by value class. Zero is 零 in all four and is matched apart.
 constexpr Forme formes[] = {
-    {u'一', 1}, {u'壹', 1},
-    {u'二', 2}, {u'贰', 2}, {u'貳', 2},
-    {u'三', 3}, {u'叁', 3}, {u'參', 3},
-    {u'四', 4}, {u'肆', 4},
-    {u'五', 5}, {u'伍', 5},
-    {u'六', 6}, {u'陆', 6}, {u'陸', 6},
-    {u'七', 7}, {u'柒', 7},
-    {u'八', 8}, {u'捌', 8},
-    {u'九', 9}, {u'玖', 9},
-    {u'十', 10}, {u'拾', 10},
-    {u'百', 100}, {u'佰', 100},
-    {u'千', 1000}, {u'仟', 1000},
-    {u'万', 10000}, {u'萬', 10000},
-    {u'亿', 100000000}, {u'億', 100000000},
-    {u'负', classemoins}, {u'負', classemoins},
-    {u'点', classepoint}, {u'點', classepoint},
+    {u'一', 1},
+    {u'壹', 1},
+    {u'二', 2},
+    {u'贰', 2},
+    {u'貳', 2},
+    {u'三', 3},
+    {u'叁', 3},
+    {u'參', 3},
+    {u'四', 4},
+    {u'肆', 4},
+    {u'五', 5},
+    {u'伍', 5},
+    {u'六', 6},
+    {u'陆', 6},
+    {u'陸', 6},
+    {u'七', 7},
+    {u'柒', 7},
+    {u'八', 8},
+    {u'捌', 8},
+    {u'九', 9},
+    {u'玖', 9},
+    {u'十', 10},
+    {u'拾', 10},
+    {u'百', 100},
+    {u'佰', 100},
+    {u'千', 1000},
+    {u'仟', 1000},
+    {u'万', 10000},
+    {u'萬', 10000},
+    {u'亿', 100000000},
+    {u'億', 100000000},
+    {u'负', classemoins},
+    {u'負', classemoins},
+    {u'点', classepoint},
+    {u'點', classepoint},
 };
 
 // The selected set's character of each row, read from the application object once per run.
@@ -76,9 +95,9 @@ char32_t Unique(const QString &s) { return fw::text::Len(s) == 1 ? fw::text::Asc
 Choisis LireChoisis()
 {
     const class App *app = App();
-    const QString *props[16] = {&app->c1, &app->c2, &app->c3, &app->c4, &app->c5, &app->c6, &app->c7, &app->c8, &app->c9,
-                                &app->c10, &app->c100, &app->c1000, &app->c104, &app->c108, &app->cn, &app->cp};
-    Choisis choisis{};
+    const QString *props[16] = {&app->c1, &app->c2, &app->c3, &app->c4, &app->c5, &app->c6, &app->c7, &app->c8, &app->c9, &app->c10,
+        &app->c100, &app->c1000, &app->c104, &app->c108, &app->cn, &app->cp};
+    Choisis choisis {};
     for (int i = 0; i < 16; ++i)
         choisis.parclasse[i] = Unique(*props[i]);
     choisis.zero = Unique(app->cz);
@@ -111,10 +130,7 @@ void Montrer(const QString &texte)
     Ecrire(cr, lecture);
 }
 
-QString Chiffres(int64_t n, int32_t nombre)
-{
-    return QString::number(n).rightJustified(nombre, QLatin1Char('0'));
-}
+QString Chiffres(int64_t n, int32_t nombre) { return QString::number(n).rightJustified(nombre, QLatin1Char('0')); }
 
 } // namespace
 

@@ -26,26 +26,26 @@ constexpr int32_t classes[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 100, 1000, 10000
 int32_t classer(char32_t caractere);
 
 // Module state. Values are held exactly: the integer part and the decimal digits are integers.
-extern QString textaarabiser;   // the text of the run, copied from EFca just before it
-extern QString textactuel;      // the characters accepted so far
-extern QString tradenarabe;     // the Arabic result as last built
-extern int64_t actuel;          // integer part of the absolute value read so far
-extern int64_t fraction;        // the decimal digits read so far, as an integer (rangdecimal of them)
-extern int64_t decimal;         // 0 before the point; after it 10^(n+1), n decimal digits read
-extern int32_t rangdecimal;     // number of decimal digits accepted
-extern int32_t valeur;          // class of the character being read
-extern int32_t dernierevaleur;  // class of the last accepted character, 0 when none
+extern QString textaarabiser; // the text of the run, copied from EFca just before it
+extern QString textactuel; // the characters accepted so far
+extern QString tradenarabe; // the Arabic result as last built
+extern int64_t actuel; // integer part of the absolute value read so far
+extern int64_t fraction; // the decimal digits read so far, as an integer (rangdecimal of them)
+extern int64_t decimal; // 0 before the point; after it 10^(n+1), n decimal digits read
+extern int32_t rangdecimal; // number of decimal digits accepted
+extern int32_t valeur; // class of the character being read
+extern int32_t dernierevaleur; // class of the last accepted character, 0 when none
 extern int32_t dernierepuissance; // last unit in force: 0, 10, 100, 1000, or 10000 after 万 or 亿
 extern int32_t dernierseparateur; // last separator accepted: 0, 10000 or 100000000
-extern int32_t k;               // multiplier of the digits: 10000 while digits after 亿 count as ten-thousands
-extern int32_t Actuelreserve;   // value of the current group, without k
+extern int32_t k; // multiplier of the digits: 10000 while digits after 亿 count as ten-thousands
+extern int32_t Actuelreserve; // value of the current group, without k
 extern int32_t actuelprovisoire; // 1 when the last digit was read as plain units
-extern int32_t ling;            // 1 when a zero was accepted since the last unit or separator
-extern int32_t negatif;         // 1, or -1 after a leading minus sign
-extern int32_t longeur;         // number of accepted characters
-extern int32_t italique;        // 1 when the rule of the character being accepted makes the reading provisional
-extern int32_t sature;          // 1 once the precision limit is reached
-extern bool efcamauvais;        // a character of this run was refused
+extern int32_t ling; // 1 when a zero was accepted since the last unit or separator
+extern int32_t negatif; // 1, or -1 after a leading minus sign
+extern int32_t longeur; // number of accepted characters
+extern int32_t italique; // 1 when the rule of the character being accepted makes the reading provisional
+extern int32_t sature; // 1 once the precision limit is reached
+extern bool efcamauvais; // a character of this run was refused
 extern int32_t fouimaisdemandee; // notice: 0 armed, 1 requested, -1 shown
 
 // Significant digits a reading keeps (integer digits, none for a zero integer part, plus decimals).

@@ -10,7 +10,7 @@ namespace chinoisarabe {
 namespace {
 
 constexpr int32_t yi = 100000000; // 亿
-constexpr int32_t wan = 10000;    // 万
+constexpr int32_t wan = 10000; // 万
 
 bool estchiffre(int32_t classe) { return classe >= 1 && classe <= 9; }
 

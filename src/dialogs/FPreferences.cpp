@@ -121,7 +121,8 @@ void FPreferences::Event_Open()
     notationBox->SetEnabled(true);
 
     const class App *app = App();
-    dialog->Radio(app->preflueafficherbienvenue ? QStringLiteral("RBafficherbienvenue") : QStringLiteral("RBnepasafficherbienvenue"))->SetValue(true);
+    dialog->Radio(app->preflueafficherbienvenue ? QStringLiteral("RBafficherbienvenue") : QStringLiteral("RBnepasafficherbienvenue"))
+        ->SetValue(true);
     dialog->Radio(app->prefluesimplifie ? QStringLiteral("RBsimplifie") : QStringLiteral("RBtraditionnel"))->SetValue(true);
     dialog->Radio(app->preflueusuelle ? QStringLiteral("RBusuelle") : QStringLiteral("RBfinanciere"))->SetValue(true);
     if (app->prefluedefaut) {

@@ -24,8 +24,8 @@ std::optional<fw::FolderItem> ExistingPage(const QString &name)
 
 bool App::_aideregles_Action()
 {
-    const QString name = langues::estlangue(langues::francais) ? QString::fromUtf16(u"Règles d'écriture.html")
-                                                               : QStringLiteral("Rules of writing.html");
+    const QString name
+        = langues::estlangue(langues::francais) ? QString::fromUtf16(u"Règles d'écriture.html") : QStringLiteral("Rules of writing.html");
     if (const auto page = ExistingPage(name))
         page->Launch();
     else

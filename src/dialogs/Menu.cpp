@@ -37,16 +37,13 @@ fw::MenuItem *MakeSeparator(const char16_t *name)
     return item;
 }
 
-void AppendTo(fw::MenuBar *bar, const char16_t *menuName, fw::MenuItem *item)
-{
-    bar->Child(QString::fromUtf16(menuName))->Append(item);
-}
+void AppendTo(fw::MenuBar *bar, const char16_t *menuName, fw::MenuItem *item) { bar->Child(QString::fromUtf16(menuName))->Append(item); }
 
 fw::MenuItem *Item(const char16_t *name)
 {
     fw::MenuItem *item = App()->MenuBar()->Lookup(QString::fromUtf16(name));
     if (!item)
-        throw fw::NilObjectException{QString::fromUtf16(name)};
+        throw fw::NilObjectException {QString::fromUtf16(name)};
     return item;
 }
 

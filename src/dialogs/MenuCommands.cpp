@@ -7,9 +7,8 @@
 namespace {
 
 // The legends of the character keys, in the order the key-legends command visits them.
-const char16_t *const kLegends[] = {u"ST0", u"ST1", u"ST10", u"ST100", u"ST1000", u"ST104",
-                                    u"ST108", u"ST2", u"ST3", u"ST4", u"ST5", u"ST6",
-                                    u"ST7", u"ST8", u"ST9", u"STm", u"STP"};
+const char16_t *const kLegends[] = {u"ST0", u"ST1", u"ST10", u"ST100", u"ST1000", u"ST104", u"ST108", u"ST2", u"ST3", u"ST4", u"ST5",
+    u"ST6", u"ST7", u"ST8", u"ST9", u"STm", u"STP"};
 
 void SetLegendsVisible(bool visible)
 {

@@ -59,12 +59,12 @@ void fapropos::_CreateControls0()
     auto *mail = AddText(this, QStringLiteral("StaticText4"), {0, 248, 228, 16}, 12, true);
     mail->SetText(kMailShown);
     mail->BindMouse([this] { StaticText4_MouseEnter(); }, [this] { StaticText4_MouseExit(); },
-                    [this](int x, int y) { return StaticText4_MouseDown(x, y); });
+        [this](int x, int y) { return StaticText4_MouseDown(x, y); });
 
     auto *web = AddText(this, QStringLiteral("StaticText5"), {4, 261, 220, 16}, 12, false);
     web->SetText(kWebAddress);
     web->BindMouse([this] { StaticText5_MouseEnter(); }, [this] { StaticText5_MouseExit(); },
-                   [this](int x, int y) { return StaticText5_MouseDown(x, y); });
+        [this](int x, int y) { return StaticText5_MouseDown(x, y); });
 }
 
 void fapropos::StaticText4_MouseExit() { ShowHover(Find<fw::StaticText>(QStringLiteral("StaticText4")), false); }

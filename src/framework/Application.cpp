@@ -47,10 +47,7 @@ Application::~Application()
 
 Application *Application::Instance() { return instance; }
 
-void Application::AddMenuHandler(const QString &itemName, std::function<bool()> handler)
-{
-    handlers_.insert(itemName, std::move(handler));
-}
+void Application::AddMenuHandler(const QString &itemName, std::function<bool()> handler) { handlers_.insert(itemName, std::move(handler)); }
 
 void Application::ChooseMenuItem(const QString &itemName)
 {
@@ -71,8 +68,7 @@ void Application::Quit(int exitCode)
     QCoreApplication::exit(exitCode);
 }
 
-int Run(int &argc, char **argv, const QString &appName, const std::function<void()> &startup,
-        const std::function<void()> &shutdown)
+int Run(int &argc, char **argv, const QString &appName, const std::function<void()> &startup, const std::function<void()> &shutdown)
 {
     QApplication qtApp(argc, argv);
     QApplication::setApplicationName(appName);

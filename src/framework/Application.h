@@ -31,7 +31,7 @@ public:
     void ChooseMenuItem(const QString &itemName);
 
     // Raised once, when the event loop starts.
-    virtual void Event_Open() {}
+    virtual void Event_Open() { }
 
     void Quit(int exitCode = 0);
 
@@ -43,7 +43,6 @@ private:
 // Starts Qt, loads the texts of the user's language from the resources of appName,
 // runs startup (which makes the application object), raises Open and runs the event
 // loop; then runs shutdown while Qt is still up. Returns the exit status.
-int Run(int &argc, char **argv, const QString &appName, const std::function<void()> &startup,
-        const std::function<void()> &shutdown);
+int Run(int &argc, char **argv, const QString &appName, const std::function<void()> &startup, const std::function<void()> &shutdown);
 
 } // namespace fw

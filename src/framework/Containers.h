@@ -13,7 +13,7 @@ namespace fw {
 class GroupBox : public Control<QGroupBox>
 {
 public:
-    explicit GroupBox(QWidget *parent) : Control<QGroupBox>(parent) {}
+    explicit GroupBox(QWidget *parent) : Control<QGroupBox>(parent) { }
 };
 
 // A drawing area that shows its backdrop picture at its top left corner.

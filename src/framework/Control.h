@@ -11,11 +11,10 @@ struct NilObjectException {
 };
 
 // The members every control shares, laid over the Qt widget it is built on.
-template <class W>
-class Control : public W
+template <class W> class Control : public W
 {
 public:
-    explicit Control(QWidget *parent) : W(parent) {}
+    explicit Control(QWidget *parent) : W(parent) { }
 
     QString Name() const { return this->objectName(); }
 

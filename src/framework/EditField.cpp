@@ -49,10 +49,7 @@ QString EditField::Text() const
 
 void EditField::SetText(const QString &text) { setPlainText(text); }
 
-qsizetype EditField::SelStart() const
-{
-    return text::IndexOf16(Text(), textCursor().selectionStart());
-}
+qsizetype EditField::SelStart() const { return text::IndexOf16(Text(), textCursor().selectionStart()); }
 
 void EditField::SetSelStart(qsizetype start)
 {

@@ -40,7 +40,7 @@ private:
 class FolderItem
 {
 public:
-    explicit FolderItem(QString path) : path_(std::move(path)) {}
+    explicit FolderItem(QString path) : path_(std::move(path)) { }
 
     QString Path() const { return path_; }
     QString Name() const;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QAction>
 #include <QList>
+#include <QMenu>
 #include <QPointer>
 #include <QString>
-#include <QMenu>
-#include <QAction>
 
 class QMenuBar;
 
@@ -18,7 +18,7 @@ public:
     // How the system places an item: the application menu's About and Preferences commands.
     enum Kind { Plain, AppleMenu, Prefs };
 
-    explicit MenuItem(Kind kind = Plain) : kind_(kind) {}
+    explicit MenuItem(Kind kind = Plain) : kind_(kind) { }
     virtual ~MenuItem();
     MenuItem(const MenuItem &) = delete;
     MenuItem &operator=(const MenuItem &) = delete;

@@ -12,9 +12,9 @@ namespace fw {
 class Picture
 {
 public:
-    explicit Picture(QImage image) : image_(std::move(image)), size_(image_.size()) {}
+    explicit Picture(QImage image) : image_(std::move(image)), size_(image_.size()) { }
     // A picture of a file, read when it is first drawn.
-    Picture(QString path, QSize size) : path_(std::move(path)), size_(size) {}
+    Picture(QString path, QSize size) : path_(std::move(path)), size_(size) { }
 
     int Width() const { return size_.width(); }
     int Height() const { return size_.height(); }

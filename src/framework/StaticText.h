@@ -33,7 +33,6 @@ public:
     // A label lets clicks through to what lies beneath it until mouse events are bound.
     void BindMouse(std::function<void()> enter, std::function<void()> exit, std::function<bool(int x, int y)> down);
 
-
 protected:
     void changeEvent(QEvent *event) override;
     void enterEvent(QEnterEvent *event) override;

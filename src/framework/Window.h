@@ -55,8 +55,7 @@ public:
     QWidget *Content() const { return content_; }
 
     // Makes a control of kind T under name, inside parent (the content area by default).
-    template <class T>
-    T *Add(const QString &name, QWidget *parent = nullptr)
+    template <class T> T *Add(const QString &name, QWidget *parent = nullptr)
     {
         auto *control = new T(parent ? parent : content_);
         control->setObjectName(name);
@@ -65,21 +64,20 @@ public:
     }
 
     // The control of that name; a missing name or another kind is the nil-object error.
-    template <class T>
-    T *Find(const QString &name) const
+    template <class T> T *Find(const QString &name) const
     {
         auto *control = dynamic_cast<T *>(controls_.value(name));
         if (!control)
-            throw NilObjectException{name};
+            throw NilObjectException {name};
         return control;
     }
     bool Has(const QString &name) const { return controls_.contains(name); }
 
 protected:
-    virtual void Layout() {}
-    virtual void CreateControls() {}
-    virtual void Event_Open() {}
-    virtual void Event_Close() {}
+    virtual void Layout() { }
+    virtual void CreateControls() { }
+    virtual void Event_Open() { }
+    virtual void Event_Close() { }
 
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -96,8 +94,7 @@ private:
 };
 
 // The implicit instance kept in slot: built on first use and again after it closed.
-template <class T>
-T *Implicit(QPointer<T> &slot)
+template <class T> T *Implicit(QPointer<T> &slot)
 {
     if (!slot || slot->IsClosed()) {
         slot = new T;

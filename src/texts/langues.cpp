@@ -51,16 +51,16 @@ QString lhmasquerclavierchiffres() { return Lookup(u"lhmasquerclavierchiffres", 
 QString lhafficherclavierchiffres() { return Lookup(u"lhafficherclavierchiffres", u"Show numerals keyboard."); }
 QString lhmasquerclaviercaracteres() { return Lookup(u"lhmasquerclaviercaracteres", u"Arabic numerals"); }
 QString lhafficherclaviercaracteres() { return Lookup(u"lhafficherclaviercaracteres", u"Show characters keyboard."); }
-QString lxhorslimites() { return Lookup(u"lxhorslimites", u"Out of bound :\rUse only nombres between -999999999999.99 and 999999999999.99."); }
+QString lxhorslimites()
+{
+    return Lookup(u"lxhorslimites", u"Out of bound :\rUse only nombres between -999999999999.99 and 999999999999.99.");
+}
 QString lxlefichierregleestintrouvable() { return Lookup(u"lxlefichierregleestintrouvable", u"\"Rules of writing\" not found."); }
 QString lxlefichieraideestintrouvable() { return Lookup(u"lxlefichieraideestintrouvable", u"\"Hanum Help\" not found."); }
 QString lbOK() { return Lookup(u"lbOK", u"OK"); }
 QString lbOuvrirlangues() { return Lookup(u"lbOuvrirlangues", u"Ouvrir \"Préférences Système/International/Langues\""); }
 QString llangueencours() { return Lookup(u"llangueencours", u"langue"); }
 
-bool estlangue(const QString &identifier)
-{
-    return llangueencours().compare(identifier, Qt::CaseInsensitive) == 0;
-}
+bool estlangue(const QString &identifier) { return llangueencours().compare(identifier, Qt::CaseInsensitive) == 0; }
 
 } // namespace langues

@@ -83,7 +83,7 @@ void Fpr::EFcr_GotFocus()
     EFcr()->SetSelStart(fw::text::Len(EFcr()->Text()));
 }
 
-void Fpr::EFca_LostFocus() {}
+void Fpr::EFca_LostFocus() { }
 
 void Fpr::BevelButton1_Action()
 {

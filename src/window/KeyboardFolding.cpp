@@ -9,28 +9,21 @@ namespace {
 constexpr int kNumeralsBand = 90;
 constexpr int kCharactersBand = 132;
 
-const char16_t *const kNumeralKeys[] = {u"BBm", u"BBp", u"BBz", u"BB1", u"BB2", u"BB3",
-                                        u"BB4", u"BB5", u"BB6", u"BB7", u"BB8", u"BB9"};
+const char16_t *const kNumeralKeys[] = {u"BBm", u"BBp", u"BBz", u"BB1", u"BB2", u"BB3", u"BB4", u"BB5", u"BB6", u"BB7", u"BB8", u"BB9"};
 
-const char16_t *const kCharacterKeys[] = {u"BBch1", u"BBch2", u"BBch3", u"BBch4", u"BBch5", u"BBch6",
-                                          u"BBch7", u"BBch8", u"BBch9", u"BBchz", u"BBch10", u"BBch100",
-                                          u"BBch1000", u"BBch104", u"BBch108", u"BBchp", u"BBchm"};
+const char16_t *const kCharacterKeys[] = {u"BBch1", u"BBch2", u"BBch3", u"BBch4", u"BBch5", u"BBch6", u"BBch7", u"BBch8", u"BBch9",
+    u"BBchz", u"BBch10", u"BBch100", u"BBch1000", u"BBch104", u"BBch108", u"BBchp", u"BBchm"};
 
-const char16_t *const kLegends[] = {u"ST0", u"ST1", u"ST2", u"ST3", u"ST4", u"ST5", u"ST6", u"ST7", u"ST8",
-                                    u"ST9", u"ST10", u"ST100", u"ST1000", u"ST104", u"ST108", u"STm", u"STP"};
+const char16_t *const kLegends[] = {u"ST0", u"ST1", u"ST2", u"ST3", u"ST4", u"ST5", u"ST6", u"ST7", u"ST8", u"ST9", u"ST10", u"ST100",
+    u"ST1000", u"ST104", u"ST108", u"STm", u"STP"};
 
-template <class T, std::size_t N>
-void ShowAll(const class Fpr *window, const char16_t *const (&names)[N], bool visible)
+template <class T, std::size_t N> void ShowAll(const class Fpr *window, const char16_t *const (&names)[N], bool visible)
 {
     for (const char16_t *name : names)
         window->Find<T>(QString::fromUtf16(name))->SetVisible(visible);
 }
 
-template <class T>
-void MoveBy(T *control, int by)
-{
-    control->SetTop(control->Top() + by);
-}
+template <class T> void MoveBy(T *control, int by) { control->SetTop(control->Top() + by); }
 
 void MoveNumeralKeys(const class Fpr *window, int by)
 {

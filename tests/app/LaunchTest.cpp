@@ -32,11 +32,16 @@ bool Chinese() { return Current() == Interface::Simplified || Current() == Inter
 fw::PictureRef ExpectedPage()
 {
     switch (Current()) {
-    case Interface::English: return ImageEN();
-    case Interface::French: return ImageFR();
-    case Interface::Simplified: return ImageSIMP();
-    case Interface::Traditional: return ImageTRAD();
-    case Interface::None: return nullptr;
+    case Interface::English:
+        return ImageEN();
+    case Interface::French:
+        return ImageFR();
+    case Interface::Simplified:
+        return ImageSIMP();
+    case Interface::Traditional:
+        return ImageTRAD();
+    case Interface::None:
+        return nullptr;
     }
     return nullptr;
 }
@@ -152,7 +157,7 @@ TEST(StartUp, BeforeTheOpenEventTheApplicationObjectIsEmpty)
     ASSERT_NE(app, nullptr);
     EXPECT_EQ(App(), app);
     for (const QString *c : {&app->c1, &app->c2, &app->c3, &app->c4, &app->c5, &app->c6, &app->c7, &app->c8, &app->c9, &app->c10,
-                             &app->c100, &app->c1000, &app->c104, &app->c108, &app->cz, &app->cn, &app->cp})
+             &app->c100, &app->c1000, &app->c104, &app->c108, &app->cz, &app->cn, &app->cp})
         EXPECT_TRUE(c->isEmpty());
     EXPECT_EQ(app->position, 0);
     EXPECT_FALSE(app->preflueafficherbienvenue || app->prefluedefaut || app->prefluesimplifie || app->preflueusuelle);

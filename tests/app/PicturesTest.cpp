@@ -23,8 +23,8 @@ TEST(Pictures, AllSevenAreThereWithTheirSizes)
         fw::PictureRef (*accessor)();
         int width, height;
     };
-    const Row rows[] = {{icone64claire, 64, 64},   {ImageBon, 100, 209},  {ImageMauvais, 100, 209}, {ImageFR, 481, 501},
-                        {ImageEN, 481, 501},       {ImageTRAD, 481, 501}, {ImageSIMP, 481, 501}};
+    const Row rows[] = {{icone64claire, 64, 64}, {ImageBon, 100, 209}, {ImageMauvais, 100, 209}, {ImageFR, 481, 501}, {ImageEN, 481, 501},
+        {ImageTRAD, 481, 501}, {ImageSIMP, 481, 501}};
     for (const Row &row : rows) {
         const fw::PictureRef picture = row.accessor();
         ASSERT_TRUE(picture);

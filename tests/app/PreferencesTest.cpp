@@ -23,10 +23,7 @@ std::ostream &operator<<(std::ostream &out, const Prefs &p)
     return out << '(' << p.bienvenue << ',' << p.defaut << ',' << p.simplifie << ',' << p.usuelle << ')';
 }
 
-Prefs Current()
-{
-    return {App()->preflueafficherbienvenue, App()->prefluedefaut, App()->prefluesimplifie, App()->preflueusuelle};
-}
+Prefs Current() { return {App()->preflueafficherbienvenue, App()->prefluedefaut, App()->prefluesimplifie, App()->preflueusuelle}; }
 
 void Set(const Prefs &p)
 {
@@ -78,7 +75,7 @@ TEST_F(Preferences, SavedValuesReadBackAsFourBytes)
 
     Set({false, false, true, true});
     App()->lirepref();
-    EXPECT_EQ(Current(), (Prefs{true, false, false, false}));
+    EXPECT_EQ(Current(), (Prefs {true, false, false, false}));
 }
 
 TEST_F(Preferences, NoFileGivesTheDefaultsAndCreatesNothing)
@@ -93,7 +90,7 @@ TEST_F(Preferences, DefaultCharactersOverrideTheStoredChoice)
 {
     WriteBytes(QByteArray("\x00\x01\x00\x00", 4));
     App()->lirepref();
-    EXPECT_EQ(Current(), (Prefs{false, true, !TraditionalInterface(), true}));
+    EXPECT_EQ(Current(), (Prefs {false, true, !TraditionalInterface(), true}));
     EXPECT_EQ(FileBytes(), QByteArray("\x00\x01\x00\x00", 4)) << "reading never rewrites the file";
 }
 
@@ -101,7 +98,7 @@ TEST_F(Preferences, AnyNonZeroByteReadsAsTrue)
 {
     WriteBytes(QByteArray("\x00\x00\x7f\xff", 4));
     App()->lirepref();
-    EXPECT_EQ(Current(), (Prefs{false, false, true, true}));
+    EXPECT_EQ(Current(), (Prefs {false, false, true, true}));
 }
 
 TEST_F(Preferences, UnreadableFilesFallBackToTheDefaults)

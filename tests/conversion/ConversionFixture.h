@@ -17,9 +17,9 @@ void Ouvrir();
 void Choisir(Jeu jeu);
 
 struct Lecture {
-    QString arabe;  // text of EFcr
-    bool italique;  // italic style of EFcr
-    QString avis;   // text of the notice line
+    QString arabe; // text of EFcr
+    bool italique; // italic style of EFcr
+    QString avis; // text of the notice line
 };
 
 // Empties the Chinese field and types text into it, one character per keystroke

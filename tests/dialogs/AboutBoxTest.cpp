@@ -55,7 +55,7 @@ TEST(AboutBox, ALinkTurnsBlueAndUnderlinedUnderThePointerAndAClickOpensItsTarget
         const char *link;
         const char *other;
     };
-    for (const Row &row : {Row{"StaticText4", "StaticText5"}, Row{"StaticText5", "StaticText4"}}) {
+    for (const Row &row : {Row {"StaticText4", "StaticText5"}, Row {"StaticText5", "StaticText4"}}) {
         SCOPED_TRACE(row.link);
         StartConverter();
         Choose(QStringLiteral("menuapropos"));

@@ -29,10 +29,18 @@ void StartConverter(Start start)
     caracteresnotationsusuelle()->SetChecked(usual);
     caracteresnotationfinanciere()->SetChecked(!usual);
     switch (start) {
-    case Start::SimpUsual: App()->simpusuel(); break;
-    case Start::SimpFinancial: App()->simpfinancier(); break;
-    case Start::TradUsual: App()->tradusuel(); break;
-    case Start::TradFinancial: App()->tradfinancier(); break;
+    case Start::SimpUsual:
+        App()->simpusuel();
+        break;
+    case Start::SimpFinancial:
+        App()->simpfinancier();
+        break;
+    case Start::TradUsual:
+        App()->tradusuel();
+        break;
+    case Start::TradFinancial:
+        App()->tradfinancier();
+        break;
     }
     FenetreClavierCaracteres()->SetChecked(true);
     Fenetreclavierchiffres()->SetChecked(true);
@@ -43,7 +51,7 @@ void Choose(const QString &itemName)
 {
     fw::MenuItem *item = Menu()->Lookup(itemName);
     if (!item)
-        throw fw::NilObjectException{itemName};
+        throw fw::NilObjectException {itemName};
     item->Action()->trigger();
 }
 

@@ -2,8 +2,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <stdexcept>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 #include "Fixture.h"
 #include "support/Harness.h"

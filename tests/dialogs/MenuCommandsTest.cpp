@@ -24,10 +24,14 @@ struct SetSignature {
 SetSignature Signature(Start set)
 {
     switch (set) {
-    case Start::SimpUsual: return {u"二", u"万", true, true};
-    case Start::SimpFinancial: return {u"贰", u"万", true, false};
-    case Start::TradUsual: return {u"二", u"萬", false, true};
-    case Start::TradFinancial: return {u"貳", u"萬", false, false};
+    case Start::SimpUsual:
+        return {u"二", u"万", true, true};
+    case Start::SimpFinancial:
+        return {u"贰", u"万", true, false};
+    case Start::TradUsual:
+        return {u"二", u"萬", false, true};
+    case Start::TradFinancial:
+        return {u"貳", u"萬", false, false};
     }
     return {};
 }
@@ -35,10 +39,14 @@ SetSignature Signature(Start set)
 const char *SetName(Start set)
 {
     switch (set) {
-    case Start::SimpUsual: return "simplified usual";
-    case Start::SimpFinancial: return "simplified financial";
-    case Start::TradUsual: return "traditional usual";
-    case Start::TradFinancial: return "traditional financial";
+    case Start::SimpUsual:
+        return "simplified usual";
+    case Start::SimpFinancial:
+        return "simplified financial";
+    case Start::TradUsual:
+        return "traditional usual";
+    case Start::TradFinancial:
+        return "traditional financial";
     }
     return "";
 }
@@ -72,9 +80,8 @@ const SetCommand kSetCommands[] = {
     {Start::TradFinancial, u"caracteresnotationfinanciere", Start::TradFinancial},
 };
 
-const char16_t *const kLegends[] = {u"ST0", u"ST1", u"ST10", u"ST100", u"ST1000", u"ST104",
-                                    u"ST108", u"ST2", u"ST3", u"ST4", u"ST5", u"ST6",
-                                    u"ST7", u"ST8", u"ST9", u"STm", u"STP"};
+const char16_t *const kLegends[] = {u"ST0", u"ST1", u"ST10", u"ST100", u"ST1000", u"ST104", u"ST108", u"ST2", u"ST3", u"ST4", u"ST5",
+    u"ST6", u"ST7", u"ST8", u"ST9", u"STm", u"STP"};
 
 int VisibleLegends()
 {
@@ -126,8 +133,7 @@ TEST(MenuCommands, AKeyboardCommandChosenTwiceLeavesTheKeyboardAsItWas)
         const char *triangle;
         int foldedHeight;
     };
-    const Row rows[] = {{"FenetreClavierCaracteres", "DisclosureTriangle2", 211},
-                        {"Fenetreclavierchiffres", "DisclosureTriangle1", 253}};
+    const Row rows[] = {{"FenetreClavierCaracteres", "DisclosureTriangle2", 211}, {"Fenetreclavierchiffres", "DisclosureTriangle1", 253}};
     for (const Row &row : rows) {
         SCOPED_TRACE(row.item);
         StartConverter();

@@ -87,7 +87,7 @@ TEST(PreferencesDialog, OpensWithTheDefaultsOfAMissingFile)
 TEST(PreferencesDialog, DefaultSelectsTheLanguagesCharactersAndClearingItKeepsThem)
 {
     StartConverter();
-    const Prefs own{false, false, false, false};
+    const Prefs own {false, false, false, false};
     SetPrefs(own);
     class FPreferences *dialog = Open();
     EXPECT_FALSE(dialog->CBdefaut()->Value());
@@ -129,16 +129,15 @@ TEST(PreferencesDialog, OkSavesAllFourAsTheyShowAndLeavesTheConverterAlone)
     const bool defaultSimplified = !TraditionalInterface();
     const Row rows[] = {
         {"own choices", MissingFileDefaults(),
-         [](class FPreferences *dialog) {
-             dialog->CBdefaut()->click();
-             Click(dialog, "RBnepasafficherbienvenue");
-             Click(dialog, "RBtraditionnel");
-             Click(dialog, "RBfinanciere");
-         },
-         {false, false, false, false}},
-        {"default ticked", {true, false, false, false},
-         [](class FPreferences *dialog) { dialog->CBdefaut()->click(); },
-         {true, true, defaultSimplified, true}},
+            [](class FPreferences *dialog) {
+                dialog->CBdefaut()->click();
+                Click(dialog, "RBnepasafficherbienvenue");
+                Click(dialog, "RBtraditionnel");
+                Click(dialog, "RBfinanciere");
+            },
+            {false, false, false, false}},
+        {"default ticked", {true, false, false, false}, [](class FPreferences *dialog) { dialog->CBdefaut()->click(); },
+            {true, true, defaultSimplified, true}},
         {"nothing changed", {false, false, true, false}, [](class FPreferences *) {}, {false, false, true, false}},
     };
     for (const Row &row : rows) {

@@ -31,7 +31,7 @@ TEST(WelcomeWindow, OpensHiddenWithTheSettingsButtonAsDefaultUnderAPageThatLetsC
     QWidget *content = welcome->Content();
     EXPECT_EQ(content->children().last(), welcome->Canvas3());
     for (QWidget *control : {static_cast<QWidget *>(welcome->PushButton1()), static_cast<QWidget *>(welcome->PushButton2()),
-                             static_cast<QWidget *>(welcome->CheckBox1()), static_cast<QWidget *>(welcome->Canvas2())}) {
+             static_cast<QWidget *>(welcome->CheckBox1()), static_cast<QWidget *>(welcome->Canvas2())}) {
         SCOPED_TRACE(control->objectName().toStdString());
         EXPECT_EQ(content->childAt(Centre(control)), control);
     }

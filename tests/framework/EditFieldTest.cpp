@@ -50,7 +50,7 @@ TEST_F(EditFieldTest, SettingTextFromCodeRaisesTextChangeInsideTheSetterAndNests
             window.a->SetText(window.a->Text().trimmed());
     };
     window.a->SetText(QStringLiteral("十五 "));
-    EXPECT_EQ(seen, (QStringList{QStringLiteral("十五 "), QStringLiteral("十五")}));
+    EXPECT_EQ(seen, (QStringList {QStringLiteral("十五 "), QStringLiteral("十五")}));
     EXPECT_EQ(window.a->Text(), QStringLiteral("十五"));
 }
 

@@ -22,20 +22,21 @@ TEST(MenuBar, MenusAndItemsComeInOrderWithTheirNames)
     fw::MenuItem *bar = Menu();
     EXPECT_EQ(Menu(), bar);
     EXPECT_EQ(App()->MenuBar(), bar) << "the menu bar is attached at start-up, before the Open event";
-    EXPECT_EQ(Names(bar), (QStringList{QStringLiteral("EditMen"), QStringLiteral("fenetremenue"), QStringLiteral("caracteresMenu"),
-                                       QStringLiteral("aidemenu")}));
+    EXPECT_EQ(Names(bar),
+        (QStringList {
+            QStringLiteral("EditMen"), QStringLiteral("fenetremenue"), QStringLiteral("caracteresMenu"), QStringLiteral("aidemenu")}));
     EXPECT_EQ(Names(bar->Child(QStringLiteral("EditMen"))),
-              (QStringList{QStringLiteral("EditCut"), QStringLiteral("EditCopy"), QStringLiteral("EditPaste")}));
+        (QStringList {QStringLiteral("EditCut"), QStringLiteral("EditCopy"), QStringLiteral("EditPaste")}));
     EXPECT_EQ(Names(bar->Child(QStringLiteral("fenetremenue"))),
-              (QStringList{QStringLiteral("FenetreClavierCaracteres"), QStringLiteral("Fenetreclavierchiffres"),
-                           QStringLiteral("UntitledSeparator1")}));
+        (QStringList {
+            QStringLiteral("FenetreClavierCaracteres"), QStringLiteral("Fenetreclavierchiffres"), QStringLiteral("UntitledSeparator1")}));
     EXPECT_EQ(Names(bar->Child(QStringLiteral("caracteresMenu"))),
-              (QStringList{QString::fromUtf16(u"caracteresChinoissimplifié"), QStringLiteral("caracteresChinoistraditionnel"),
-                           QString::fromUtf16(u"caracteresChinoissimplifié1"), QStringLiteral("UntitledSeparator0"),
-                           QStringLiteral("caracteresnotationsusuelle"), QStringLiteral("caracteresnotationfinanciere")}));
+        (QStringList {QString::fromUtf16(u"caracteresChinoissimplifié"), QStringLiteral("caracteresChinoistraditionnel"),
+            QString::fromUtf16(u"caracteresChinoissimplifié1"), QStringLiteral("UntitledSeparator0"),
+            QStringLiteral("caracteresnotationsusuelle"), QStringLiteral("caracteresnotationfinanciere")}));
     EXPECT_EQ(Names(bar->Child(QStringLiteral("aidemenu"))),
-              (QStringList{QStringLiteral("aideaideaHanum"), QStringLiteral("aideregles"), QStringLiteral("UntitledSeparator"),
-                           QStringLiteral("AideAidesurtouches"), QStringLiteral("menuapropos"), QStringLiteral("preferences")}));
+        (QStringList {QStringLiteral("aideaideaHanum"), QStringLiteral("aideregles"), QStringLiteral("UntitledSeparator"),
+            QStringLiteral("AideAidesurtouches"), QStringLiteral("menuapropos"), QStringLiteral("preferences")}));
 }
 
 TEST(MenuBar, ItemsCarryTheirShortcutsSeparatorsAndRoles)

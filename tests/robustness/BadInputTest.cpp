@@ -47,10 +47,9 @@ constexpr qsizetype MiB = 1024 * 1024;
 // separators, a byte-order mark, noncharacters and characters outside the Basic Multilingual Plane.
 QString Garbage(qsizetype count, unsigned seed)
 {
-    static const char32_t alphabet[] = {
-        U'x', U'Z', U'1', U'9', U'0', U'-', U'.', U',', U' ', U'\t', U'\0', U'\n', 0x1F, 0x7F,
-        0xA0, 0x200E, 0x200F, 0x202E, 0x2028, 0xFEFF, 0xFF10, 0xFF11, 0xFFFD, U'一', U'百',
-        U'零', U'亿', U'負', U'点', U'〇', U'两', 0x0661, 0x0085, 0xFFFF, 0x1F600, 0x1F1E8, 0x20000, 0x1D7D9};
+    static const char32_t alphabet[] = {U'x', U'Z', U'1', U'9', U'0', U'-', U'.', U',', U' ', U'\t', U'\0', U'\n', 0x1F, 0x7F, 0xA0, 0x200E,
+        0x200F, 0x202E, 0x2028, 0xFEFF, 0xFF10, 0xFF11, 0xFFFD, U'一', U'百', U'零', U'亿', U'負', U'点', U'〇', U'两', 0x0661, 0x0085,
+        0xFFFF, 0x1F600, 0x1F1E8, 0x20000, 0x1D7D9};
     std::mt19937 random(seed);
     std::uniform_int_distribution<std::size_t> pick(0, std::size(alphabet) - 1);
     QString text;
@@ -71,25 +70,24 @@ QString Blanks(qsizetype count)
 }
 
 struct Result {
-    QString field;      // the text of the field that got the row
-    QString chinese;    // EFcr when that field is EFca, the source
-    QString arabic;     // EFca when that field is EFcr, the source
+    QString field; // the text of the field that got the row
+    QString chinese; // EFcr when that field is EFca, the source
+    QString arabic; // EFca when that field is EFcr, the source
 };
 
 struct Row {
     const char *name;
-    QString text;                // what the user gives
-    Result given;                // after the row arrives in an empty field
-    Result back;                 // after one step back with the caret at the end
-    QByteArray bytes = {};       // when set, the text comes as these bytes from another program
+    QString text; // what the user gives
+    Result given; // after the row arrives in an empty field
+    Result back; // after one step back with the caret at the end
+    QByteArray bytes = {}; // when set, the text comes as these bytes from another program
     const char *format = nullptr; // ... offered in this format
 };
 
 // Bytes offered as text/plain and, when asked, also as UTF-8 text (which Qt reads first).
 Row Bytes(const char *name, const QByteArray &bytes, bool utf8, Result given, Result back)
 {
-    return {name, QString::fromUtf8(bytes), std::move(given), std::move(back), bytes,
-            utf8 ? "text/plain;charset=utf-8" : "text/plain"};
+    return {name, QString::fromUtf8(bytes), std::move(given), std::move(back), bytes, utf8 ? "text/plain;charset=utf-8" : "text/plain"};
 }
 
 const std::vector<Row> &Rows()
@@ -113,61 +111,61 @@ const std::vector<Row> &Rows()
             {"MiBOfZerosBeforeADigit", zeros, {zeros, refus, S(u"七")}, {zeros.chopped(1), refus, S(u"零")}},
             {"MiBOfYi", yi, {yi, refus, nonchiffre}, {yi.chopped(1), refus, nonchiffre}},
             {"MiBOfGarbage", garbage, {garbage, refus, nonchiffre}, {garbage.chopped(2), refus, nonchiffre}},
-            {"BlanksAndControlsAroundYibai", blanks + S(u"一百") + blanks,
-             {S(u"一百"), L("100"), nonchiffre}, {S(u"一"), L("1"), nonchiffre}},
-            {"BlanksAndControlsAroundADecimal", blanks + L("-12.5") + blanks,
-             {L("-12.5"), refus, S(u"负十二点五")}, {L("-12."), refus, S(u"负十二点")}},
-            {"NulTabAndNewlinesAtTheEnds", S(u"\0\t\r\n12\r\n\t\0"sv),
-             {L("12"), refus, S(u"十二")}, {L("1"), refus, S(u"一")}},
+            {"BlanksAndControlsAroundYibai", blanks + S(u"一百") + blanks, {S(u"一百"), L("100"), nonchiffre},
+                {S(u"一"), L("1"), nonchiffre}},
+            {"BlanksAndControlsAroundADecimal", blanks + L("-12.5") + blanks, {L("-12.5"), refus, S(u"负十二点五")},
+                {L("-12."), refus, S(u"负十二点")}},
+            {"NulTabAndNewlinesAtTheEnds", S(u"\0\t\r\n12\r\n\t\0"sv), {L("12"), refus, S(u"十二")}, {L("1"), refus, S(u"一")}},
             {"NulInside", S(u"一\0百"sv), {S(u"一\0百"sv), refus, nonchiffre}, {S(u"一"), L("1"), nonchiffre}},
             // The field keeps a line break as one "\n", whatever the line-end convention.
-            {"TabsAndNewlinesInside", S(u"1\t2\r\n3\r4\n5"),
-             {S(u"1\t2\n3\n4\n5"), refus, nonchiffre}, {S(u"1\t2\n3\n4"), refus, nonchiffre}},
+            {"TabsAndNewlinesInside", S(u"1\t2\r\n3\r4\n5"), {S(u"1\t2\n3\n4\n5"), refus, nonchiffre},
+                {S(u"1\t2\n3\n4"), refus, nonchiffre}},
             // Paragraph separators and Qt's frame marks become line breaks in the field, so
             // at the ends they go with the blanks.
-            {"ParagraphSeparatorsAndFrameMarks", U(0x2029) + L("1") + U(0xFDD0) + L("2") + U(0xFDD1),
-             {L("1\n2"), refus, nonchiffre}, {L("1"), refus, S(u"一")}},
+            {"ParagraphSeparatorsAndFrameMarks", U(0x2029) + L("1") + U(0xFDD0) + L("2") + U(0xFDD1), {L("1\n2"), refus, nonchiffre},
+                {L("1"), refus, S(u"一")}},
             // Controls above 32 are characters like any other, at the ends too.
             {"DeleteAndNextLineAroundTwelve", S(u"\u007F12\u0085"), {S(u"\u007F12\u0085"), refus, nonchiffre},
-             {S(u"\u007F12"), refus, nonchiffre}},
-            {"NoBreakSpaceBeforeYibai", S(u"\u00A0一百"), {S(u"\u00A0一百"), refus, nonchiffre},
-             {S(u"\u00A0一"), refus, nonchiffre}},
-            {"NoBreakSpaceAfterTwelve", S(u"12\u00A0"), {S(u"12\u00A0"), refus, nonchiffre},
-             {L("12"), refus, S(u"十二")}},
-            {"EmojiAfterYibai", S(u"一百") + emoji, {S(u"一百") + emoji, refus, nonchiffre},
-             {S(u"一百"), L("100"), nonchiffre}},
+                {S(u"\u007F12"), refus, nonchiffre}},
+            {"NoBreakSpaceBeforeYibai", S(u"\u00A0一百"), {S(u"\u00A0一百"), refus, nonchiffre}, {S(u"\u00A0一"), refus, nonchiffre}},
+            {"NoBreakSpaceAfterTwelve", S(u"12\u00A0"), {S(u"12\u00A0"), refus, nonchiffre}, {L("12"), refus, S(u"十二")}},
+            {"EmojiAfterYibai", S(u"一百") + emoji, {S(u"一百") + emoji, refus, nonchiffre}, {S(u"一百"), L("100"), nonchiffre}},
             {"EmojiAfterTwelve", L("12") + emoji, {L("12") + emoji, refus, nonchiffre}, {L("12"), refus, S(u"十二")}},
-            {"MathematicalDigitOne", S(u"一") + U(0x1D7D9), {S(u"一") + U(0x1D7D9), refus, nonchiffre},
-             {S(u"一"), L("1"), nonchiffre}},
-            {"ExtensionBIdeograph", L("9") + U(0x20000), {L("9") + U(0x20000), refus, nonchiffre},
-             {L("9"), refus, S(u"九")}},
+            {"MathematicalDigitOne", S(u"一") + U(0x1D7D9), {S(u"一") + U(0x1D7D9), refus, nonchiffre}, {S(u"一"), L("1"), nonchiffre}},
+            {"ExtensionBIdeograph", L("9") + U(0x20000), {L("9") + U(0x20000), refus, nonchiffre}, {L("9"), refus, S(u"九")}},
             // A flag is two characters of two surrogates each: one step takes one character.
             {"Flag", L("5") + U(0x1F1E8) + U(0x1F1F3), {L("5") + U(0x1F1E8) + U(0x1F1F3), refus, nonchiffre},
-             {L("5") + U(0x1F1E8), refus, nonchiffre}},
+                {L("5") + U(0x1F1E8), refus, nonchiffre}},
             {"LoneHighSurrogate", L("1") + high, {L("1") + high, refus, nonchiffre}, {L("1"), refus, S(u"一")}},
             {"LoneLowSurrogate", S(u"一") + low, {S(u"一") + low, refus, nonchiffre}, {S(u"一"), L("1"), nonchiffre}},
-            {"SwappedSurrogates", S(u"一") + low + high, {S(u"一") + low + high, refus, nonchiffre},
-             {S(u"一") + low, refus, nonchiffre}},
+            {"SwappedSurrogates", S(u"一") + low + high, {S(u"一") + low + high, refus, nonchiffre}, {S(u"一") + low, refus, nonchiffre}},
             {"LoneSurrogateBeforeAnEmoji", L("7") + high + emoji, {L("7") + high + emoji, refus, nonchiffre},
-             {L("7") + high, refus, nonchiffre}},
-            {"RightToLeftMarks", S(u"\u200F123\u200E"), {S(u"\u200F123\u200E"), refus, nonchiffre},
-             {S(u"\u200F123"), refus, nonchiffre}},
+                {L("7") + high, refus, nonchiffre}},
+            {"RightToLeftMarks", S(u"\u200F123\u200E"), {S(u"\u200F123\u200E"), refus, nonchiffre}, {S(u"\u200F123"), refus, nonchiffre}},
             {"RightToLeftEmbedding", S(u"\u202B一百\u202C"), {S(u"\u202B一百\u202C"), refus, nonchiffre},
-             {S(u"\u202B一百"), refus, nonchiffre}},
+                {S(u"\u202B一百"), refus, nonchiffre}},
             {"FullWidthDigits", S(u"０１２"), {S(u"０１２"), refus, nonchiffre}, {S(u"０１"), refus, nonchiffre}},
             {"IdeographicZero", S(u"〇"), {S(u"〇"), refus, nonchiffre}, {QString(), QString(), QString()}},
             {"Liang", S(u"两百"), {S(u"两百"), refus, nonchiffre}, {S(u"两"), refus, nonchiffre}},
             // Bytes that are not UTF-8 arrive as replacement characters, never as digits.
-            Bytes("InvalidByteAfterTwelve", "12\xff", true, {S(u"12\uFFFD"), refus, nonchiffre},
-                  {L("12"), refus, S(u"十二")}),
-            Bytes("OverlongDigitOne", "\xc0\xb1" "5", false,
-                  {QString::fromUtf8("\xc0\xb1" "5"), refus, nonchiffre}, {QString::fromUtf8("\xc0\xb1"), refus, nonchiffre}),
+            Bytes("InvalidByteAfterTwelve", "12\xff", true, {S(u"12\uFFFD"), refus, nonchiffre}, {L("12"), refus, S(u"十二")}),
+            Bytes("OverlongDigitOne",
+                "\xc0\xb1"
+                "5",
+                false,
+                {QString::fromUtf8("\xc0\xb1"
+                                   "5"),
+                    refus, nonchiffre},
+                {QString::fromUtf8("\xc0\xb1"), refus, nonchiffre}),
             Bytes("TruncatedYi", truncated, false, {QString::fromUtf8(truncated), refus, nonchiffre},
-                  {QString::fromUtf8(truncated).chopped(1), refus, nonchiffre}),
+                {QString::fromUtf8(truncated).chopped(1), refus, nonchiffre}),
             Bytes("EncodedSurrogates", encoded, true, {QString::fromUtf8(encoded), refus, nonchiffre},
-                  {QString::fromUtf8(encoded).chopped(1), refus, nonchiffre}),
-            Bytes("NulBytesAroundTwelve", QByteArray("\0\0" "12\0", 5), true, {L("12"), refus, S(u"十二")},
-                  {L("1"), refus, S(u"一")}),
+                {QString::fromUtf8(encoded).chopped(1), refus, nonchiffre}),
+            Bytes("NulBytesAroundTwelve",
+                QByteArray("\0\0"
+                           "12\0",
+                    5),
+                true, {L("12"), refus, S(u"十二")}, {L("1"), refus, S(u"一")}),
         };
         return r;
     }();
@@ -248,8 +246,8 @@ qsizetype LoneSurrogates(const QString &s)
         return shown.toStdString();
     };
     return ::testing::AssertionFailure() << "got " << actual.size() << " UTF-16 units, expected " << expected.size()
-                                         << "; first difference at " << at << ": got [" << around(actual)
-                                         << "], expected [" << around(expected) << "]";
+                                         << "; first difference at " << at << ": got [" << around(actual) << "], expected ["
+                                         << around(expected) << "]";
 }
 
 class BadInput : public ::testing::TestWithParam<std::size_t>
@@ -354,7 +352,7 @@ std::vector<std::size_t> AllRows()
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, BadInput, ::testing::ValuesIn(AllRows()),
-                         [](const ::testing::TestParamInfo<std::size_t> &info) { return std::string(Rows()[info.param].name); });
+    [](const ::testing::TestParamInfo<std::size_t> &info) { return std::string(Rows()[info.param].name); });
 
 // One keystroke in the middle of a huge text converts the whole text again and leaves the
 // caret after it. Nothing is timed: a path quadratic in the length makes the megabyte rows

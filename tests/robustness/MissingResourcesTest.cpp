@@ -93,8 +93,8 @@ protected:
     void SetUp() override
     {
         QDir share(harness::Share());
-        for (const char *picture : {"icone64claire.png", "ImageBon.png", "ImageMauvais.png", "ImageFR.png", "ImageEN.png",
-                                    "ImageTRAD.png", "ImageSIMP.png"})
+        for (const char *picture :
+            {"icone64claire.png", "ImageBon.png", "ImageMauvais.png", "ImageFR.png", "ImageEN.png", "ImageTRAD.png", "ImageSIMP.png"})
             ASSERT_TRUE(share.remove(QLatin1String(picture))) << picture;
         ASSERT_TRUE(QDir(share.filePath(QStringLiteral("Textes"))).removeRecursively());
         ASSERT_TRUE(QDir(share.filePath(QStringLiteral("translations"))).removeRecursively());
@@ -133,8 +133,8 @@ TEST_F(MissingResources, TheLaunchCompletesWithoutPicturesAndEveryCommandFallsBa
     EXPECT_EQ(about->Find<fw::Canvas>(QStringLiteral("Canvas1"))->Backdrop(), nullptr);
     about->grab();
 
-    EXPECT_EQ(HelpMessages(), QStringList({Shown(langues::lxlefichierregleestintrouvable()),
-                                           Shown(langues::lxlefichieraideestintrouvable())}));
+    EXPECT_EQ(
+        HelpMessages(), QStringList({Shown(langues::lxlefichierregleestintrouvable()), Shown(langues::lxlefichieraideestintrouvable())}));
 }
 
 // The table of the interface language is read when the program starts: with the folder
@@ -144,8 +144,7 @@ TEST_F(MissingResources, WithoutTranslationsTheTextsAreTheBuiltInDefaults)
     fw::LoadLocalization();
     EXPECT_EQ(langues::llangueencours(), QStringLiteral("langue"));
     EXPECT_EQ(langues::lbOK(), QStringLiteral("OK"));
-    EXPECT_EQ(langues::lxhorslimites(),
-              QStringLiteral("Out of bound :\rUse only nombres between -999999999999.99 and 999999999999.99."));
+    EXPECT_EQ(langues::lxhorslimites(), QStringLiteral("Out of bound :\rUse only nombres between -999999999999.99 and 999999999999.99."));
 
     // No interface language: no page, no captions, the non-Chinese layout.
     Welcome seen;
@@ -162,6 +161,6 @@ TEST_F(MissingResources, WithoutTranslationsTheTextsAreTheBuiltInDefaults)
     EXPECT_EQ(Fpr()->StaticText4()->Top(), 189);
     EXPECT_EQ(Menu()->Lookup(QStringLiteral("menuapropos"))->Text(), QStringLiteral("About Hanum"));
     EXPECT_TRUE(aideregles()->Visible());
-    EXPECT_EQ(HelpMessages(), QStringList({QStringLiteral("\"Rules of writing\" not found."),
-                                           QStringLiteral("\"Hanum Help\" not found.")}));
+    EXPECT_EQ(
+        HelpMessages(), QStringList({QStringLiteral("\"Rules of writing\" not found."), QStringLiteral("\"Hanum Help\" not found.")}));
 }

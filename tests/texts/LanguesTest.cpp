@@ -23,10 +23,7 @@ QString ExpectedIdentifier()
 
 } // namespace
 
-TEST(Langues, TheTableFollowsTheUsersLanguageSettings)
-{
-    EXPECT_EQ(langues::llangueencours(), ExpectedIdentifier());
-}
+TEST(Langues, TheTableFollowsTheUsersLanguageSettings) { EXPECT_EQ(langues::llangueencours(), ExpectedIdentifier()); }
 
 TEST(Langues, WithoutATableEveryTextIsItsDefault)
 {

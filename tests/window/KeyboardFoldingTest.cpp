@@ -9,12 +9,11 @@ namespace {
 
 constexpr int kNoticeTop = 192; // where the launch puts the notice line in a Chinese interface
 
-const char *const kCharacterKeys[] = {"BBch1", "BBch2", "BBch3", "BBch4", "BBch5", "BBch6",
-                                      "BBch7", "BBch8", "BBch9", "BBchz", "BBch10", "BBch100",
-                                      "BBch1000", "BBch104", "BBch108", "BBchp", "BBchm"};
+const char *const kCharacterKeys[] = {"BBch1", "BBch2", "BBch3", "BBch4", "BBch5", "BBch6", "BBch7", "BBch8", "BBch9", "BBchz", "BBch10",
+    "BBch100", "BBch1000", "BBch104", "BBch108", "BBchp", "BBchm"};
 const char *const kDigitKeys[] = {"BBm", "BBp", "BBz", "BB1", "BB2", "BB3", "BB4", "BB5", "BB6", "BB7", "BB8", "BB9"};
-const char *const kLegends[] = {"ST0", "ST1", "ST2", "ST3", "ST4", "ST5", "ST6", "ST7", "ST8",
-                                "ST9", "ST10", "ST100", "ST1000", "ST104", "ST108", "STm", "STP"};
+const char *const kLegends[]
+    = {"ST0", "ST1", "ST2", "ST3", "ST4", "ST5", "ST6", "ST7", "ST8", "ST9", "ST10", "ST100", "ST1000", "ST104", "ST108", "STm", "STP"};
 
 // Tops with both keyboards shown; everything here moves with the characters keyboard.
 struct Place {
@@ -22,10 +21,25 @@ struct Place {
     int top;
 };
 const Place kMoving[] = {
-    {"EFca", 146}, {"EFcr", 215}, {"BevelButton1", 191}, {"BevelButton2", 191},
-    {"BBm", 252}, {"BBz", 252}, {"BB1", 252}, {"BB2", 252}, {"BB3", 252}, {"BB4", 252},
-    {"BBp", 293}, {"BB5", 293}, {"BB6", 293}, {"BB7", 293}, {"BB8", 293}, {"BB9", 293},
-    {"DisclosureTriangle1", 237}, {"StaticText1", 156}, {"StaticText4", kNoticeTop},
+    {"EFca", 146},
+    {"EFcr", 215},
+    {"BevelButton1", 191},
+    {"BevelButton2", 191},
+    {"BBm", 252},
+    {"BBz", 252},
+    {"BB1", 252},
+    {"BB2", 252},
+    {"BB3", 252},
+    {"BB4", 252},
+    {"BBp", 293},
+    {"BB5", 293},
+    {"BB6", 293},
+    {"BB7", 293},
+    {"BB8", 293},
+    {"BB9", 293},
+    {"DisclosureTriangle1", 237},
+    {"StaticText1", 156},
+    {"StaticText4", kNoticeTop},
 };
 // What stays in the top band.
 const Place kFixed[] = {{"DisclosureTriangle2", -3}, {"BBch1", 12}, {"BBchp", 94}, {"ST0", 34}, {"STP", 114}};
@@ -54,9 +68,9 @@ protected:
         EXPECT_EQ(FenetreClavierCaracteres()->Checked(), characters);
         EXPECT_EQ(Fenetreclavierchiffres()->Checked(), numerals);
         EXPECT_EQ(window->DisclosureTriangle2()->HelpTag(),
-                  characters ? langues::lhmasquerclaviercaracteres() : langues::lhafficherclaviercaracteres());
+            characters ? langues::lhmasquerclaviercaracteres() : langues::lhafficherclaviercaracteres());
         EXPECT_EQ(window->DisclosureTriangle1()->HelpTag(),
-                  numerals ? langues::lhmasquerclavierchiffres() : langues::lhafficherclavierchiffres());
+            numerals ? langues::lhmasquerclavierchiffres() : langues::lhafficherclavierchiffres());
         for (const char *key : kCharacterKeys)
             EXPECT_EQ(window->Key(QLatin1String(key))->Visible(), characters) << key;
         for (const char *key : kDigitKeys)
@@ -78,10 +92,7 @@ protected:
     class Fpr *window = nullptr;
 };
 
-TEST_F(KeyboardFolding, BuiltWithBothKeyboardsShown)
-{
-    ExpectState(true, true, false);
-}
+TEST_F(KeyboardFolding, BuiltWithBothKeyboardsShown) { ExpectState(true, true, false); }
 
 // Every sequence of up to four flips, by click or by turning the triangle's Value over as
 // the Window menu does, checked after each step.

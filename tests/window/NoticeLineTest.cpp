@@ -41,7 +41,7 @@ protected:
     static void Mark(fw::MenuItem *script, fw::MenuItem *notation)
     {
         for (fw::MenuItem *item : {caracteresChinoissimplifié(), caracteresChinoissimplifié1(), caracteresChinoistraditionnel(),
-                                   caracteresnotationsusuelle(), caracteresnotationfinanciere()})
+                 caracteresnotationsusuelle(), caracteresnotationfinanciere()})
             item->SetChecked(item == script || item == notation);
     }
 };
@@ -85,12 +85,11 @@ TEST_F(NoticeLine, WithoutATableTheDefaultTextsRunTogether)
 TEST_F(NoticeLine, TheLaterItemWinsWhenBothOfAPairAreMarked)
 {
     // Only a slip elsewhere would mark both; the traditional and financial items then win.
-    for (fw::MenuItem *item : {caracteresChinoissimplifié(), caracteresChinoistraditionnel(), caracteresnotationsusuelle(),
-                               caracteresnotationfinanciere()})
+    for (fw::MenuItem *item :
+        {caracteresChinoissimplifié(), caracteresChinoistraditionnel(), caracteresnotationsusuelle(), caracteresnotationfinanciere()})
         item->SetChecked(true);
     ::Fpr()->afficherouimais();
-    EXPECT_EQ(::Fpr()->StaticText4()->Text(),
-              Expected(caracteresChinoistraditionnel()->Text(), caracteresnotationfinanciere()->Text()));
+    EXPECT_EQ(::Fpr()->StaticText4()->Text(), Expected(caracteresChinoistraditionnel()->Text(), caracteresnotationfinanciere()->Text()));
 }
 
 TEST_F(NoticeLine, NothingMarkedLeavesTheNamesOut)

@@ -35,65 +35,39 @@ struct PageWords {
     const char *convertedWhy;
     const char *checkBox;
     const char *openButton; // only drawn on the Chinese pages
-    const char *okButton;   // only drawn on the Chinese pages
+    const char *okButton; // only drawn on the Chinese pages
 };
 
 // French sets a no-break space (\u00a0) before ":" and ";", which also keeps
 // them from wrapping alone; "\n" forces a line break.
 const PageWords pages[] = {
-    {"ImageFR.png", false,
-     "Bienvenue dans Hanum",
-     "Hanum convertit les nombres des chiffres chinois en chiffres arabes, "
-     "et inversement, à mesure que vous tapez.",
-     "Pour écrire des chiffres chinois\u00a0:",
-     {"les touches à l'écran de Hanum\u00a0;",
-      "coller ou glisser un texte\u00a0;",
-      "la méthode de saisie chinoise de votre bureau\u00a0: le bouton du bas "
-      "ouvre les réglages de langue pour l'activer."},
-     "Exemples\u00a0:\ncelui de gauche est refusé, celui de droite "
-     "converti.",
-     "refusé", "deux chiffres de suite",
-     "converti", "nombre bien écrit",
-     "Ne plus afficher cette fenêtre",
-     "", ""},
-    {"ImageEN.png", false,
-     "Welcome to Hanum",
-     "Hanum converts numbers between Chinese numerals and Arabic numerals, "
-     "both ways, as you type.",
-     "To enter Chinese numerals, use:",
-     {"Hanum's on-screen keys;",
-      "paste, or drag a text in;",
-      "your desktop's Chinese input method: the button below opens the "
-      "language settings to switch it on."},
-     "Two examples:\nthe left one is refused, the right one converted.",
-     "refused", "two digits in a row",
-     "converted", "a well-formed number",
-     "Don't show this window again",
-     "", ""},
-    {"ImageSIMP.png", true,
-     "欢迎使用 Hanum",
-     "Hanum 在您输入的同时，把中文数字和阿拉伯数字互相转换。",
-     "输入中文数字的方法：",
-     {"使用 Hanum 的屏幕按键；",
-      "粘贴文本，或把文本拖进来；",
-      "使用桌面的中文输入法：下面的按钮可打开语言设置。"},
-     "两个示例：\n左边的文本，\nHanum 拒绝；\n右边的文本，\nHanum 转换。",
-     "拒绝", "两个数字相连",
-     "转换", "写法正确",
-     "不再显示此窗口",
-     "打开语言和地区设置", "好"},
-    {"ImageTRAD.png", true,
-     "歡迎使用 Hanum",
-     "Hanum 在您輸入的同時，把中文數字和阿拉伯數字互相轉換。",
-     "輸入中文數字的方法：",
-     {"使用 Hanum 的螢幕按鍵；",
-      "貼上文字，或把文字拖進來；",
-      "使用桌面的中文輸入法：下面的按鈕可開啟語言設定。"},
-     "兩個範例：\n左邊的文字，\nHanum 拒絕；\n右邊的文字，\nHanum 轉換。",
-     "拒絕", "兩個數字相連",
-     "轉換", "寫法正確",
-     "不再顯示此視窗",
-     "打開語言和地區設定", "好"},
+    {"ImageFR.png", false, "Bienvenue dans Hanum",
+        "Hanum convertit les nombres des chiffres chinois en chiffres arabes, "
+        "et inversement, à mesure que vous tapez.",
+        "Pour écrire des chiffres chinois\u00a0:",
+        {"les touches à l'écran de Hanum\u00a0;", "coller ou glisser un texte\u00a0;",
+            "la méthode de saisie chinoise de votre bureau\u00a0: le bouton du bas "
+            "ouvre les réglages de langue pour l'activer."},
+        "Exemples\u00a0:\ncelui de gauche est refusé, celui de droite "
+        "converti.",
+        "refusé", "deux chiffres de suite", "converti", "nombre bien écrit", "Ne plus afficher cette fenêtre", "", ""},
+    {"ImageEN.png", false, "Welcome to Hanum",
+        "Hanum converts numbers between Chinese numerals and Arabic numerals, "
+        "both ways, as you type.",
+        "To enter Chinese numerals, use:",
+        {"Hanum's on-screen keys;", "paste, or drag a text in;",
+            "your desktop's Chinese input method: the button below opens the "
+            "language settings to switch it on."},
+        "Two examples:\nthe left one is refused, the right one converted.", "refused", "two digits in a row", "converted",
+        "a well-formed number", "Don't show this window again", "", ""},
+    {"ImageSIMP.png", true, "欢迎使用 Hanum", "Hanum 在您输入的同时，把中文数字和阿拉伯数字互相转换。", "输入中文数字的方法：",
+        {"使用 Hanum 的屏幕按键；", "粘贴文本，或把文本拖进来；", "使用桌面的中文输入法：下面的按钮可打开语言设置。"},
+        "两个示例：\n左边的文本，\nHanum 拒绝；\n右边的文本，\nHanum 转换。", "拒绝", "两个数字相连", "转换", "写法正确", "不再显示此窗口",
+        "打开语言和地区设置", "好"},
+    {"ImageTRAD.png", true, "歡迎使用 Hanum", "Hanum 在您輸入的同時，把中文數字和阿拉伯數字互相轉換。", "輸入中文數字的方法：",
+        {"使用 Hanum 的螢幕按鍵；", "貼上文字，或把文字拖進來；", "使用桌面的中文輸入法：下面的按鈕可開啟語言設定。"},
+        "兩個範例：\n左邊的文字，\nHanum 拒絕；\n右邊的文字，\nHanum 轉換。", "拒絕", "兩個數字相連", "轉換", "寫法正確", "不再顯示此視窗",
+        "打開語言和地區設定", "好"},
 };
 
 struct ExampleWords {
@@ -147,18 +121,14 @@ void complain(const QString &what)
     failed = true;
 }
 
-QString u8(const char *text)
-{
-    return QString::fromUtf8(text);
-}
+QString u8(const char *text) { return QString::fromUtf8(text); }
 
 QFont makeFont(bool chinese, int pixels, bool bold = false)
 {
     QFont font;
     // The second family catches what the first lacks (a CJK character on a
     // Latin page); checkGlyphs makes sure no system fallback is ever needed.
-    font.setFamilies(chinese ? QStringList{u8(cjkFamily), u8(latinFamily)}
-                             : QStringList{u8(latinFamily), u8(cjkFamily)});
+    font.setFamilies(chinese ? QStringList {u8(cjkFamily), u8(latinFamily)} : QStringList {u8(latinFamily), u8(cjkFamily)});
     font.setPixelSize(pixels);
     font.setBold(bold);
     font.setHintingPreference(QFont::PreferNoHinting);
@@ -183,15 +153,13 @@ void checkGlyphs(const QString &text, const QFont &font)
             }
         }
         if (!found)
-            complain(QStringLiteral("no glyph for U+%1 in %2")
-                         .arg(uint(ucs), 4, 16, QLatin1Char('0'))
-                         .arg(families.join(QLatin1Char(','))));
+            complain(
+                QStringLiteral("no glyph for U+%1 in %2").arg(uint(ucs), 4, 16, QLatin1Char('0')).arg(families.join(QLatin1Char(','))));
     }
 }
 
 // Draws wrapped text from the top of area and returns the y below it.
-int drawBlock(QPainter &p, const QRect &area, const QString &text, const QFont &font,
-              const QColor &ink, int flags = Qt::AlignLeft)
+int drawBlock(QPainter &p, const QRect &area, const QString &text, const QFont &font, const QColor &ink, int flags = Qt::AlignLeft)
 {
     checkGlyphs(text, font);
     p.setFont(font);
@@ -199,8 +167,7 @@ int drawBlock(QPainter &p, const QRect &area, const QString &text, const QFont &
     const QRect need = p.boundingRect(area, flags | Qt::TextWordWrap, text);
     if (need.width() > area.width() || need.bottom() > area.bottom())
         complain(QStringLiteral("text does not fit: %1").arg(text));
-    p.drawText(QRect(area.left(), area.top(), area.width(), need.height()),
-               flags | Qt::TextWordWrap, text);
+    p.drawText(QRect(area.left(), area.top(), area.width(), need.height()), flags | Qt::TextWordWrap, text);
     return area.top() + need.height();
 }
 
@@ -343,8 +310,7 @@ void makeExample(const QDir &folder, const ExampleWords &words)
         p.save();
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0xF6, 0xD5, 0xD0));
-        p.drawRoundedRect(QRectF(left - 1.5, chineseField.top() + 9, width + 3,
-                                 chineseField.height() - 18), 3, 3);
+        p.drawRoundedRect(QRectF(left - 1.5, chineseField.top() + 9, width + 3, chineseField.height() - 18), 3, 3);
         p.restore();
     }
     int x = textLeft;
@@ -391,8 +357,7 @@ void makeExample(const QDir &folder, const ExampleWords &words)
 
 void clearHole(QPainter &p, const QRect &control)
 {
-    const QRect hole = control.adjusted(-holeMargin, -holeMargin, holeMargin, holeMargin)
-                           .intersected(QRect(QPoint(0, 0), pageSize));
+    const QRect hole = control.adjusted(-holeMargin, -holeMargin, holeMargin, holeMargin).intersected(QRect(QPoint(0, 0), pageSize));
     p.save();
     p.setCompositionMode(QPainter::CompositionMode_Clear);
     p.fillRect(hole, Qt::transparent);
@@ -408,8 +373,7 @@ void drawBullet(QPainter &p, int x, int y, const QColor &ink)
     p.restore();
 }
 
-void drawCaption(QPainter &p, const QRect &canvas, bool accepted, const QString &word,
-                 const QString &why, bool chinese)
+void drawCaption(QPainter &p, const QRect &canvas, bool accepted, const QString &word, const QString &why, bool chinese)
 {
     const QColor ink = accepted ? acceptedInk : refusedInk;
     const QFont wordFont = makeFont(chinese, 13, true);
@@ -425,8 +389,7 @@ void drawCaption(QPainter &p, const QRect &canvas, bool accepted, const QString 
     const int left = centre - total / 2;
     const int top = canvas.bottom() + 1 + holeMargin + 3;
     const int wordBaseline = top + wm.ascent();
-    drawMark(p, QPointF(left + markSize / 2.0, wordBaseline - wm.ascent() / 2.0 + 1), markSize,
-             accepted, ink);
+    drawMark(p, QPointF(left + markSize / 2.0, wordBaseline - wm.ascent() / 2.0 + 1), markSize, accepted, ink);
     p.setFont(wordFont);
     p.setPen(ink);
     p.drawText(left + markSize + gap, wordBaseline, word);
@@ -449,9 +412,7 @@ void makePage(const QDir &folder, const PageWords &words)
     const int left = 24;
     const int right = pageSize.width() - 24;
     const int bandBottom = leftCanvas.top() - holeMargin - 8;
-    auto area = [&](int top, int indent = 0) {
-        return QRect(left + indent, top, right - left - indent, bandBottom - top);
-    };
+    auto area = [&](int top, int indent = 0) { return QRect(left + indent, top, right - left - indent, bandBottom - top); };
     int y = 14;
     y = drawBlock(p, area(y), u8(words.title), makeFont(zh, 23, true), titleInk);
     p.setPen(QPen(QColor(0xD9, 0xCF, 0xBC), 1));
@@ -471,14 +432,11 @@ void makePage(const QDir &folder, const PageWords &words)
     }
 
     // The hint that goes with the two illustrations, in the margin on their left.
-    const QRect hintArea(left, leftCanvas.top(), leftCanvas.left() - holeMargin - 8 - left,
-                         leftCanvas.height());
+    const QRect hintArea(left, leftCanvas.top(), leftCanvas.left() - holeMargin - 8 - left, leftCanvas.height());
     const QFont hintFont = makeFont(zh, zh ? 13 : 12);
-    const QRect hintNeed = QFontMetrics(hintFont).boundingRect(
-        hintArea, Qt::AlignLeft | Qt::TextWordWrap, u8(words.examples));
+    const QRect hintNeed = QFontMetrics(hintFont).boundingRect(hintArea, Qt::AlignLeft | Qt::TextWordWrap, u8(words.examples));
     const int hintTop = hintArea.top() + (hintArea.height() - hintNeed.height()) / 2;
-    drawBlock(p, QRect(hintArea.left(), hintTop, hintArea.width(), hintArea.bottom() - hintTop),
-              u8(words.examples), hintFont, quietInk);
+    drawBlock(p, QRect(hintArea.left(), hintTop, hintArea.width(), hintArea.bottom() - hintTop), u8(words.examples), hintFont, quietInk);
 
     drawCaption(p, leftCanvas, false, u8(words.refused), u8(words.refusedWhy), zh);
     drawCaption(p, rightCanvas, true, u8(words.converted), u8(words.convertedWhy), zh);
