@@ -46,41 +46,21 @@ const char *Nom(Jeu jeu)
     return "";
 }
 
-void Ouvrir()
-{
-    harness::Restart();
-    harness::AnswerModals({});
-    Fpr()->SetVisible(true);
-    Choisir(Jeu::simpusuel);
-    App()->position = 2;
-    chinoisarabe::efcamauvais = false;
-    chinoisarabe::negatif = 1;
-    chinoisarabe::fouimaisdemandee = -1;
-    chinoisarabe::initialisernombre();
-}
+void Ouvrir() { harness::LaunchWith(true, true); }
 
+// As the user does: the script, then the notation, from the Characters menu.
 void Choisir(Jeu jeu)
 {
     const bool simplifie = jeu == Jeu::simpusuel || jeu == Jeu::simpfinancier;
     const bool usuelle = jeu == Jeu::simpusuel || jeu == Jeu::tradusuel;
-    switch (jeu) {
-    case Jeu::simpusuel:
-        App()->simpusuel();
-        break;
-    case Jeu::simpfinancier:
-        App()->simpfinancier();
-        break;
-    case Jeu::tradusuel:
-        App()->tradusuel();
-        break;
-    case Jeu::tradfinancier:
-        App()->tradfinancier();
-        break;
-    }
-    caracteresChinoissimplifié()->SetChecked(simplifie);
-    caracteresChinoistraditionnel()->SetChecked(!simplifie);
-    caracteresnotationsusuelle()->SetChecked(usuelle);
-    caracteresnotationfinanciere()->SetChecked(!usuelle);
+    if (simplifie)
+        App()->_caracteresChinoissimplifié_Action();
+    else
+        App()->_caracteresChinoistraditionnel_Action();
+    if (usuelle)
+        App()->_caracteresnotationsusuelle_Action();
+    else
+        App()->_caracteresnotationfinanciere_Action();
 }
 
 Lecture Lire(const QString &chinois, bool parcaractere)

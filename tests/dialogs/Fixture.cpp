@@ -16,35 +16,10 @@ const char *const kSchemes[] = {"file", "https", "mailto"};
 
 void StartConverter(Start start)
 {
-    harness::Restart();
-    harness::ForgetPreferences();
-    harness::AnswerModals({});
-    class Fpr *window = Fpr();
-    window->SetVisible(true);
     const bool simplified = start == Start::SimpUsual || start == Start::SimpFinancial;
     const bool usual = start == Start::SimpUsual || start == Start::TradUsual;
-    caracteresChinoissimplifié()->SetChecked(simplified);
-    caracteresChinoissimplifié1()->SetChecked(simplified);
-    caracteresChinoistraditionnel()->SetChecked(!simplified);
-    caracteresnotationsusuelle()->SetChecked(usual);
-    caracteresnotationfinanciere()->SetChecked(!usual);
-    switch (start) {
-    case Start::SimpUsual:
-        App()->simpusuel();
-        break;
-    case Start::SimpFinancial:
-        App()->simpfinancier();
-        break;
-    case Start::TradUsual:
-        App()->tradusuel();
-        break;
-    case Start::TradFinancial:
-        App()->tradfinancier();
-        break;
-    }
-    FenetreClavierCaracteres()->SetChecked(true);
-    Fenetreclavierchiffres()->SetChecked(true);
-    App()->position = 2;
+    harness::LaunchWith(simplified, usual);
+    Fpr()->SetVisible(true);
 }
 
 void Choose(const QString &itemName)

@@ -83,6 +83,8 @@ TEST_F(ChangedResources, ReturnPressesTheSettingsButtonUntilItHasBeenUsedThenOk)
     WriteMarkingScript();
     StartConverter();
     App()->preflueafficherbienvenue = true;
+    App()->prefluedefaut = false;
+    App()->prefluesimplifie = false;
     App()->preflueusuelle = true;
     class Fbienvenueavec *welcome = Fbienvenueavec();
     welcome->Show();

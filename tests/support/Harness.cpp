@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QInputMethodEvent>
 #include <QMessageBox>
 #include <QPointer>
@@ -57,6 +58,19 @@ void Launch(const std::function<void(QWidget *)> &welcome)
     Restart();
     AnswerModals(welcome);
     App()->Event_Open();
+}
+
+void LaunchWith(bool simplified, bool usual)
+{
+    QDir().mkpath(QFileInfo(PreferencesPath()).path());
+    QFile file(PreferencesPath());
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        const char bytes[4] = {0, 0, char(simplified), char(usual)};
+        file.write(bytes, 4);
+        file.close();
+    }
+    Launch();
+    harness::ForgetPreferences();
 }
 
 QString PreferencesPath()

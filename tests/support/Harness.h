@@ -16,6 +16,10 @@ void Restart();
 // (by default closed with its close box) and the preferences file as it is.
 void Launch(const std::function<void(QWidget *)> &welcome = {});
 
+// The launch with preferences that skip the welcome window and start with the given
+// characters (simplified or traditional, usual or financial).
+void LaunchWith(bool simplified, bool usual);
+
 // Removes the preferences file of the test folder.
 void ForgetPreferences();
 // Path of the preferences file in the test folder.
