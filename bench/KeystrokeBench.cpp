@@ -83,13 +83,13 @@ int main(int argc, char **argv)
     fw::SetAppResourceName(QStringLiteral("hanum"));
     fw::LoadLocalization();
     fw::SetModalObserver([](QWidget *modal) { modal->close(); });
-    _Startup();
+    Startup();
     App()->Event_Open();
     Fpr()->Show();
     QCoreApplication::processEvents();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    _Shutdown();
+    Shutdown();
     return 0;
 }

@@ -7,7 +7,7 @@
 
 #include "app/App.h"
 #include "app/Startup.h"
-#include "dialogs/Menu.h"
+#include "menus/Menu.h"
 #include "framework/Dialogs.h"
 #include "framework/Resources.h"
 #include "window/Fpr.h"
@@ -30,11 +30,11 @@ void StartOnce()
     fw::LoadLocalization();
     // The out-of-range alert and the welcome window are answered at once.
     fw::SetModalObserver([](QWidget *modal) { modal->close(); });
-    _Startup();
+    Startup();
     App()->preflueafficherbienvenue = false;
     App()->Event_Open();
     // What start-up made goes while Qt is still up, before the statics of the libraries.
-    std::atexit([] { _Shutdown(); });
+    std::atexit([] { Shutdown(); });
 }
 
 void Pump()
@@ -106,16 +106,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         case 7:
             switch (in.Byte() % 4) {
             case 0:
-                App()->_caracteresChinoissimplifié_Action();
+                App()->caracteresChinoissimplifié_Action();
                 break;
             case 1:
-                App()->_caracteresChinoistraditionnel_Action();
+                App()->caracteresChinoistraditionnel_Action();
                 break;
             case 2:
-                App()->_caracteresnotationsusuelle_Action();
+                App()->caracteresnotationsusuelle_Action();
                 break;
             default:
-                App()->_caracteresnotationfinanciere_Action();
+                App()->caracteresnotationfinanciere_Action();
                 break;
             }
             break;

@@ -25,18 +25,18 @@ public:
     void Event_Open() override;
 
     // Menu commands; each returns False.
-    bool _AideAidesurtouches_Action();
-    bool _caracteresnotationfinanciere_Action();
-    bool _caracteresnotationsusuelle_Action();
-    bool _caracteresChinoistraditionnel_Action();
-    bool _caracteresChinoissimplifié_Action();
-    bool _menuapropos_Action();
-    bool _caracteresChinoissimplifié1_Action();
-    bool _aideregles_Action();
-    bool _aideaideaHanum_Action();
-    bool _FenetreClavierCaracteres_Action();
-    bool _Fenetreclavierchiffres_Action();
-    bool _preferences_Action();
+    bool AideAidesurtouches_Action();
+    bool caracteresnotationfinanciere_Action();
+    bool caracteresnotationsusuelle_Action();
+    bool caracteresChinoistraditionnel_Action();
+    bool caracteresChinoissimplifié_Action();
+    bool menuapropos_Action();
+    bool caracteresChinoissimplifié1_Action();
+    bool aideregles_Action();
+    bool aideaideaHanum_Action();
+    bool FenetreClavierCaracteres_Action();
+    bool Fenetreclavierchiffres_Action();
+    bool preferences_Action();
 
     // Character sets.
     void touches();

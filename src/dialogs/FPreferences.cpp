@@ -36,9 +36,9 @@ void FPreferences::Layout()
     SetSize(364, 420);
 }
 
-void FPreferences::CreateControls() { _CreateControls0(); }
+void FPreferences::CreateControls() { CreateControls0(); }
 
-void FPreferences::_CreateControls0()
+void FPreferences::CreateControls0()
 {
     auto *welcomeBox = Add<fw::GroupBox>(QStringLiteral("GroupBox1"));
     welcomeBox->SetBounds(40, 51, 284, 77);

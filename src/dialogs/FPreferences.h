@@ -27,7 +27,7 @@ protected:
     void Event_Open() override;
 
 private:
-    void _CreateControls0();
+    void CreateControls0();
 };
 
 // The open preferences dialog, made (and shown) when none is open.

@@ -14,9 +14,9 @@ void Fbienvenueavec::Layout()
     SetSize(501, 501);
 }
 
-void Fbienvenueavec::CreateControls() { _CreateControls0(); }
+void Fbienvenueavec::CreateControls() { CreateControls0(); }
 
-void Fbienvenueavec::_CreateControls0()
+void Fbienvenueavec::CreateControls0()
 {
     Add<fw::Canvas>(QStringLiteral("Canvas1"))->SetBounds(129, 189, 100, 209);
     Add<fw::Canvas>(QStringLiteral("Canvas2"))->SetBounds(298, 189, 100, 209);

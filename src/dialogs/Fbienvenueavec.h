@@ -30,7 +30,7 @@ protected:
     void Event_Close() override;
 
 private:
-    void _CreateControls0();
+    void CreateControls0();
 };
 
 // The welcome window, made hidden on first use.

@@ -43,9 +43,9 @@ void fapropos::Layout()
     SetSize(228, 284);
 }
 
-void fapropos::CreateControls() { _CreateControls0(); }
+void fapropos::CreateControls() { CreateControls0(); }
 
-void fapropos::_CreateControls0()
+void fapropos::CreateControls0()
 {
     auto *icon = Add<fw::Canvas>(QStringLiteral("Canvas1"));
     icon->SetBackdrop(icone64claire());

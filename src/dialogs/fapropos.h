@@ -21,7 +21,7 @@ protected:
     void CreateControls() override;
 
 private:
-    void _CreateControls0();
+    void CreateControls0();
 };
 
 // The open about box, made (and shown) when none is open.

@@ -2,7 +2,7 @@
 
 #include <QColor>
 
-#include "dialogs/Menu.h"
+#include "menus/Menu.h"
 #include "texts/langues.h"
 
 fw::MenuItem *Fpr::AideAidesurtouches() const { return MenuBar()->Lookup(QStringLiteral("AideAidesurtouches")); }
@@ -161,11 +161,11 @@ void Fpr::Layout()
 
 void Fpr::CreateControls()
 {
-    _CreateControls0();
-    _CreateControls1();
+    CreateControls0();
+    CreateControls1();
 }
 
-void Fpr::_CreateControls0()
+void Fpr::CreateControls0()
 {
     for (const KeyPlace &place : kCharacterKeys)
         AddCharacterKey(this, place);
@@ -241,7 +241,7 @@ void Fpr::_CreateControls0()
         AddDigitKey(this, place);
 }
 
-void Fpr::_CreateControls1()
+void Fpr::CreateControls1()
 {
     for (const KeyPlace &place : kDigitKeysSecond)
         AddDigitKey(this, place);

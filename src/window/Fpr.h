@@ -101,8 +101,8 @@ protected:
     void Event_Close() override;
 
 private:
-    void _CreateControls0();
-    void _CreateControls1();
+    void CreateControls0();
+    void CreateControls1();
 };
 
 // The converter window, made hidden on first use.

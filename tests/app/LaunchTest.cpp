@@ -5,7 +5,7 @@
 #include "app/Pictures.h"
 #include "conversion/chinoisarabe.h"
 #include "dialogs/Fbienvenueavec.h"
-#include "dialogs/Menu.h"
+#include "menus/Menu.h"
 #include "support/Harness.h"
 #include "texts/langues.h"
 #include "window/Fpr.h"

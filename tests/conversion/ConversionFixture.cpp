@@ -5,7 +5,7 @@
 
 #include "app/App.h"
 #include "conversion/chinoisarabe.h"
-#include "dialogs/Menu.h"
+#include "menus/Menu.h"
 #include "framework/Text.h"
 #include "support/Harness.h"
 #include "window/Fpr.h"
@@ -54,13 +54,13 @@ void Choisir(Jeu jeu)
     const bool simplifie = jeu == Jeu::simpusuel || jeu == Jeu::simpfinancier;
     const bool usuelle = jeu == Jeu::simpusuel || jeu == Jeu::tradusuel;
     if (simplifie)
-        App()->_caracteresChinoissimplifié_Action();
+        App()->caracteresChinoissimplifié_Action();
     else
-        App()->_caracteresChinoistraditionnel_Action();
+        App()->caracteresChinoistraditionnel_Action();
     if (usuelle)
-        App()->_caracteresnotationsusuelle_Action();
+        App()->caracteresnotationsusuelle_Action();
     else
-        App()->_caracteresnotationfinanciere_Action();
+        App()->caracteresnotationfinanciere_Action();
 }
 
 Lecture Lire(const QString &chinois, bool parcaractere)

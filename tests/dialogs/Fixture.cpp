@@ -4,7 +4,7 @@
 #include <QFile>
 
 #include "app/App.h"
-#include "dialogs/Menu.h"
+#include "menus/Menu.h"
 #include "support/Harness.h"
 #include "window/Fpr.h"
 

@@ -3,7 +3,7 @@
 
 #include "Fixture.h"
 #include "app/App.h"
-#include "dialogs/Menu.h"
+#include "menus/Menu.h"
 #include "dialogs/fapropos.h"
 #include "window/Fpr.h"
 

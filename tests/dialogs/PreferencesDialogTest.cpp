@@ -5,7 +5,7 @@
 #include "Fixture.h"
 #include "app/App.h"
 #include "dialogs/FPreferences.h"
-#include "dialogs/Menu.h"
+#include "menus/Menu.h"
 #include "window/Fpr.h"
 
 using dialogs_test::Choose;

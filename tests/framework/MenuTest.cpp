@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/App.h"
-#include "dialogs/Menu.h"
+#include "menus/Menu.h"
 #include "support/Harness.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "app/App.h"
 #include "dialogs/Fbienvenueavec.h"
-#include "dialogs/Menu.h"
+#include "menus/Menu.h"
 #include "dialogs/fapropos.h"
 #include "framework/Resources.h"
 #include "support/Harness.h"

@@ -34,8 +34,8 @@ void Restart()
     for (const QPointer<fw::Window> &window : windows)
         delete window.data();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    _Shutdown();
-    _Startup();
+    Shutdown();
+    Startup();
 }
 
 void AnswerModals(const std::function<void(QWidget *)> &answer)

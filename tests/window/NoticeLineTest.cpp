@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "dialogs/Menu.h"
+#include "menus/Menu.h"
 #include "support/Harness.h"
 #include "texts/langues.h"
 #include "window/Fpr.h"

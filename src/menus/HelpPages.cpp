@@ -22,7 +22,7 @@ std::optional<fw::FolderItem> ExistingPage(const QString &name)
 
 } // namespace
 
-bool App::_aideregles_Action()
+bool App::aideregles_Action()
 {
     const QString name
         = langues::estlangue(langues::francais) ? QString::fromUtf16(u"Règles d'écriture.html") : QStringLiteral("Rules of writing.html");
@@ -33,7 +33,7 @@ bool App::_aideregles_Action()
     return false;
 }
 
-bool App::_aideaideaHanum_Action()
+bool App::aideaideaHanum_Action()
 {
     // An interface language outside the four has no help page.
     QString name;

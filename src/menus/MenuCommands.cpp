@@ -1,6 +1,6 @@
 #include "app/App.h"
 #include "dialogs/FPreferences.h"
-#include "dialogs/Menu.h"
+#include "menus/Menu.h"
 #include "dialogs/fapropos.h"
 #include "window/Fpr.h"
 
@@ -34,7 +34,7 @@ void TurnOver(fw::DisclosureTriangle *triangle) { triangle->SetValue(!triangle->
 
 } // namespace
 
-bool App::_AideAidesurtouches_Action()
+bool App::AideAidesurtouches_Action()
 {
     if (!AideAidesurtouches()->Checked()) {
         // With the characters keyboard folded the mark alone is set; unfolding shows them.
@@ -49,7 +49,7 @@ bool App::_AideAidesurtouches_Action()
 }
 
 // The set method is chosen from the marks as they stand after this command set them.
-bool App::_caracteresnotationfinanciere_Action()
+bool App::caracteresnotationfinanciere_Action()
 {
     caracteresnotationfinanciere()->SetChecked(true);
     caracteresnotationsusuelle()->SetChecked(false);
@@ -60,7 +60,7 @@ bool App::_caracteresnotationfinanciere_Action()
     return false;
 }
 
-bool App::_caracteresnotationsusuelle_Action()
+bool App::caracteresnotationsusuelle_Action()
 {
     caracteresnotationsusuelle()->SetChecked(true);
     caracteresnotationfinanciere()->SetChecked(false);
@@ -71,7 +71,7 @@ bool App::_caracteresnotationsusuelle_Action()
     return false;
 }
 
-bool App::_caracteresChinoistraditionnel_Action()
+bool App::caracteresChinoistraditionnel_Action()
 {
     caracteresChinoistraditionnel()->SetChecked(true);
     caracteresChinoissimplifié()->SetChecked(false);
@@ -83,38 +83,38 @@ bool App::_caracteresChinoistraditionnel_Action()
     return false;
 }
 
-bool App::_caracteresChinoissimplifié_Action()
+bool App::caracteresChinoissimplifié_Action()
 {
     ChooseSimplified(this);
     return false;
 }
 
-bool App::_caracteresChinoissimplifié1_Action()
+bool App::caracteresChinoissimplifié1_Action()
 {
     ChooseSimplified(this);
     return false;
 }
 
 // A new about box shows as it is built; Show brings an open one to the front.
-bool App::_menuapropos_Action()
+bool App::menuapropos_Action()
 {
     fapropos()->Show();
     return false;
 }
 
-bool App::_FenetreClavierCaracteres_Action()
+bool App::FenetreClavierCaracteres_Action()
 {
     TurnOver(Fpr()->DisclosureTriangle2());
     return false;
 }
 
-bool App::_Fenetreclavierchiffres_Action()
+bool App::Fenetreclavierchiffres_Action()
 {
     TurnOver(Fpr()->DisclosureTriangle1());
     return false;
 }
 
-bool App::_preferences_Action()
+bool App::preferences_Action()
 {
     FPreferences()->SetVisible(true);
     return false;
