@@ -1,23 +1,18 @@
 #!/bin/sh
-# Shared by ./run and ./test: installs the Debian packages Hanum needs that are missing,
-# then configures and builds it with all cores.
+# Shared by ./run, ./test, bench/run and fuzz/run: installs the Debian packages Hanum needs
+# that are missing (and those in EXTRA_PACKAGES), then configures Hanum and builds the given
+# targets, or everything when none is given, with all cores.
 set -eu
 
 PACKAGES="cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
 libgtest-dev libbenchmark-dev fonts-wqy-microhei xvfb xauth"
 
-missing=""
-for p in $PACKAGES; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
-done
-if [ -n "$missing" ]; then
-    echo "Installing:$missing"
-    SUDO=""
-    [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-    $SUDO apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends $missing
-fi
+"$(dirname "$0")/install-missing.sh" $PACKAGES ${EXTRA_PACKAGES:-}
 
 BUILD_DIR="${BUILD_DIR:-build}"
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" ${CMAKE_EXTRA:-} >/dev/null
-cmake --build "$BUILD_DIR" -j "$(nproc)"
+if [ $# -eq 0 ]; then
+    cmake --build "$BUILD_DIR" -j "$(nproc)"
+else
+    cmake --build "$BUILD_DIR" -j "$(nproc)" --target "$@"
+fi
