@@ -114,7 +114,7 @@ void App::Event_Open()
 
     // 13. Both converters ready, the Chinese field the source.
     Fpr()->EFca()->SetText(QString());
-    position = 2;
+    position = positionEFca;
     chinoisarabe::fouimaisdemandee = -1;
     chinoisarabe::efcamauvais = false;
     chinoisarabe::negatif = 1;

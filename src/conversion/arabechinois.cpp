@@ -101,7 +101,7 @@ void crchange()
     if (conversion::rogner(cr))
         return;
     // The Chinese reader writing its reading into this field: never converted back.
-    if (App()->position != 3)
+    if (App()->position != App::positionEFcr)
         return;
 
     // A number typed on the Arabic side is never provisional.

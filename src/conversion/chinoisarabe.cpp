@@ -104,7 +104,7 @@ Choisis LireChoisis()
     return choisis;
 }
 
-bool EstSource() { return App()->position == 2; }
+bool EstSource() { return App()->position == App::positionEFca; }
 
 // Writes into a field only what changes it: each write raises the field's change event.
 void Ecrire(fw::EditField *field, const QString &text)
