@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "window/Fpr.h"
+#include "window/KeyTable.h"
 
 namespace {
 
@@ -48,23 +49,8 @@ void Load(class App *app, const CharacterSet &set)
 void App::touches()
 {
     class Fpr *window = Fpr();
-    window->Key(QStringLiteral("BBch1"))->SetCaption(c1);
-    window->Key(QStringLiteral("BBch2"))->SetCaption(c2);
-    window->Key(QStringLiteral("BBch3"))->SetCaption(c3);
-    window->Key(QStringLiteral("BBch4"))->SetCaption(c4);
-    window->Key(QStringLiteral("BBch5"))->SetCaption(c5);
-    window->Key(QStringLiteral("BBch6"))->SetCaption(c6);
-    window->Key(QStringLiteral("BBch7"))->SetCaption(c7);
-    window->Key(QStringLiteral("BBch8"))->SetCaption(c8);
-    window->Key(QStringLiteral("BBch9"))->SetCaption(c9);
-    window->Key(QStringLiteral("BBchz"))->SetCaption(cz);
-    window->Key(QStringLiteral("BBch10"))->SetCaption(c10);
-    window->Key(QStringLiteral("BBch100"))->SetCaption(c100);
-    window->Key(QStringLiteral("BBch1000"))->SetCaption(c1000);
-    window->Key(QStringLiteral("BBch104"))->SetCaption(c104);
-    window->Key(QStringLiteral("BBch108"))->SetCaption(c108);
-    window->Key(QStringLiteral("BBchm"))->SetCaption(cn);
-    window->Key(QStringLiteral("BBchp"))->SetCaption(cp);
+    for (const keytable::CharacterKey &key : keytable::characterKeys)
+        window->Key(keytable::Name(key.name))->SetCaption(this->*key.character);
 }
 
 void App::simpusuel()
