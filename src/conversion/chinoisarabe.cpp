@@ -1,6 +1,7 @@
 #include "conversion/chinoisarabe.h"
 
 #include "app/App.h"
+#include "app/CharacterSets.h"
 #include "conversion/rognage.h"
 #include "framework/Text.h"
 #include "window/Fpr.h"
@@ -31,63 +32,11 @@ int32_t fouimaisdemandee = 0;
 
 namespace {
 
-struct Forme {
-    char16_t caractere;
-    int32_t classe;
-};
-
-// Every form of the four sets, by value class. Zero is 零 in all four and is matched apart.
-constexpr Forme formes[] = {
-    {u'一', 1},
-    {u'壹', 1},
-    {u'二', 2},
-    {u'贰', 2},
-    {u'貳', 2},
-    {u'三', 3},
-    {u'叁', 3},
-    {u'參', 3},
-    {u'四', 4},
-    {u'肆', 4},
-    {u'五', 5},
-    {u'伍', 5},
-    {u'六', 6},
-    {u'陆', 6},
-    {u'陸', 6},
-    {u'七', 7},
-    {u'柒', 7},
-    {u'八', 8},
-    {u'捌', 8},
-    {u'九', 9},
-    {u'玖', 9},
-    {u'十', 10},
-    {u'拾', 10},
-    {u'百', 100},
-    {u'佰', 100},
-    {u'千', 1000},
-    {u'仟', 1000},
-    {u'万', 10000},
-    {u'萬', 10000},
-    {u'亿', 100000000},
-    {u'億', 100000000},
-    {u'负', classemoins},
-    {u'負', classemoins},
-    {u'点', classepoint},
-    {u'點', classepoint},
-};
-
-// The selected set's character of each row, read from the application object once per run.
+// The selected set's form of each numeral, read from the application object once per run.
 struct Choisis {
-    char32_t parclasse[16];
-    char32_t zero;
+    char32_t formes[std::size(charactersets::numerals)];
 
-    char32_t De(int32_t classe) const
-    {
-        for (int i = 0; i < 16; ++i) {
-            if (classes[i] == classe)
-                return parclasse[i];
-        }
-        return 0;
-    }
+    char32_t De(const charactersets::Numeral &numeral) const { return formes[&numeral - charactersets::numerals]; }
 };
 
 char32_t Unique(const QString &s) { return fw::text::Len(s) == 1 ? fw::text::Asc(s) : 0; }
@@ -95,13 +44,21 @@ char32_t Unique(const QString &s) { return fw::text::Len(s) == 1 ? fw::text::Asc
 Choisis LireChoisis()
 {
     const class App *app = App();
-    const QString *props[16] = {&app->c1, &app->c2, &app->c3, &app->c4, &app->c5, &app->c6, &app->c7, &app->c8, &app->c9, &app->c10,
-        &app->c100, &app->c1000, &app->c104, &app->c108, &app->cn, &app->cp};
     Choisis choisis {};
-    for (int i = 0; i < 16; ++i)
-        choisis.parclasse[i] = Unique(*props[i]);
-    choisis.zero = Unique(app->cz);
+    for (std::size_t i = 0; i < std::size(charactersets::numerals); ++i)
+        choisis.formes[i] = Unique(app->*charactersets::numerals[i].character);
     return choisis;
+}
+
+// The numeral of which the character is a form in any set; none for any other. Zero is
+// matched apart, against the selected set's zero only.
+const charactersets::Numeral *Reconnaitre(char32_t caractere)
+{
+    for (const charactersets::Numeral &numeral : charactersets::numerals) {
+        if (numeral.value != classezero && numeral.HasForm(caractere))
+            return &numeral;
+    }
+    return nullptr;
 }
 
 bool EstSource() { return App()->position == App::positionEFca; }
@@ -138,15 +95,6 @@ void montrerstyle()
 {
     if (enlecture && EstSource())
         ::Fpr()->EFcr()->SetItalic(penche);
-}
-
-int32_t classer(char32_t caractere)
-{
-    for (const Forme &f : formes) {
-        if (f.caractere == caractere)
-            return f.classe;
-    }
-    return classeaucune;
 }
 
 void initialisernombre()
@@ -203,6 +151,7 @@ void arabisertexte()
     penche = false;
     lecture.clear();
     const Choisis choisis = LireChoisis();
+    const char32_t zerochoisi = choisis.De(charactersets::Of(classezero));
     const QString &texte = textaarabiser;
     const qsizetype taille = texte.size();
     for (qsizetype i = 0; i < taille; ++i) {
@@ -215,14 +164,13 @@ void arabisertexte()
         fenetre->c = texte.mid(i, longueur);
         i += longueur - 1;
 
-        const int32_t classe = classer(caractere);
-        if (classe != classeaucune) {
-            valeur = classe;
+        if (const charactersets::Numeral *numeral = Reconnaitre(caractere)) {
+            valeur = numeral->value;
             // Asked before the gate: an ignored character of another set still asks.
-            if (caractere != choisis.De(classe) && fouimaisdemandee == 0)
+            if (caractere != choisis.De(*numeral) && fouimaisdemandee == 0)
                 fouimaisdemandee = 1;
             arrivage();
-        } else if (caractere == choisis.zero && choisis.zero != 0) {
+        } else if (caractere == zerochoisi && zerochoisi != 0) {
             valeur = classezero;
             arrivage();
         } else {

@@ -3,6 +3,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "app/CharacterSets.h"
+
 // The Chinese-numeral reader: reads the text of the Chinese field EFca one character at a
 // time and writes the Arabic reading, or the refusal mark, into the Arabic field EFcr.
 // A reading that later characters could still change is shown with EFcr in italics.
@@ -11,19 +13,11 @@ namespace chinoisarabe {
 // The refusal mark written into EFcr.
 inline const QString marquerefus = QStringLiteral("????????");
 
-// Value classes besides the digits 1 to 9 and the units and separators 10 ... 100000000.
-constexpr int32_t classezero = 0;
-constexpr int32_t classemoins = -1;
-constexpr int32_t classepoint = -2;
-// A character that no row of the classification table recognises.
-constexpr int32_t classeaucune = INT32_MIN;
-
-// The classes of the sixteen rows from 1 to the point (zero is matched apart, against the
-// selected set's zero only), in the order the rows are tried.
-constexpr int32_t classes[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 100, 1000, 10000, 100000000, classemoins, classepoint};
-
-// Class of a character of any of the four sets, zero excepted; classeaucune for any other.
-int32_t classer(char32_t caractere);
+// The value class of a character is the value of its numeral in the table of the sets:
+// the digits 1 to 9, the units and separators 10 ... 100000000, and these three.
+constexpr int32_t classezero = charactersets::zero;
+constexpr int32_t classemoins = charactersets::minus;
+constexpr int32_t classepoint = charactersets::point;
 
 // Module state. Values are held exactly: the integer part and the decimal digits are integers.
 extern QString textaarabiser; // the text of the run, copied from EFca just before it
