@@ -7,13 +7,14 @@
 #include "texts/langues.h"
 #include "window/KeyTable.h"
 
-fw::MenuItem *Fpr::AideAidesurtouches() const { return MenuBar()->Lookup(QStringLiteral("AideAidesurtouches")); }
-fw::MenuItem *Fpr::caracteresnotationfinanciere() const { return MenuBar()->Lookup(QStringLiteral("caracteresnotationfinanciere")); }
-fw::MenuItem *Fpr::caracteresnotationsusuelle() const { return MenuBar()->Lookup(QStringLiteral("caracteresnotationsusuelle")); }
-fw::MenuItem *Fpr::caracteresChinoistraditionnel() const { return MenuBar()->Lookup(QStringLiteral("caracteresChinoistraditionnel")); }
-fw::MenuItem *Fpr::caracteresChinoissimplifié() const { return MenuBar()->Lookup(QStringLiteral("caracteresChinoissimplifié")); }
-fw::MenuItem *Fpr::Fenetreclavierchiffres() const { return MenuBar()->Lookup(QStringLiteral("Fenetreclavierchiffres")); }
-fw::MenuItem *Fpr::FenetreClavierCaracteres() const { return MenuBar()->Lookup(QStringLiteral("FenetreClavierCaracteres")); }
+// The window shows the application's one menu bar: its links are the application's accessors.
+fw::MenuItem *Fpr::AideAidesurtouches() const { return ::AideAidesurtouches(); }
+fw::MenuItem *Fpr::caracteresnotationfinanciere() const { return ::caracteresnotationfinanciere(); }
+fw::MenuItem *Fpr::caracteresnotationsusuelle() const { return ::caracteresnotationsusuelle(); }
+fw::MenuItem *Fpr::caracteresChinoistraditionnel() const { return ::caracteresChinoistraditionnel(); }
+fw::MenuItem *Fpr::caracteresChinoissimplifié() const { return ::caracteresChinoissimplifié(); }
+fw::MenuItem *Fpr::Fenetreclavierchiffres() const { return ::Fenetreclavierchiffres(); }
+fw::MenuItem *Fpr::FenetreClavierCaracteres() const { return ::FenetreClavierCaracteres(); }
 
 namespace {
 
