@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "app/Pictures.h"
+#include "conversion/arabechinois.h"
 #include "conversion/chinoisarabe.h"
 #include "dialogs/Fbienvenueavec.h"
 #include "menus/Menu.h"
@@ -115,8 +116,6 @@ void App::Event_Open()
     // 13. Both converters ready, the Chinese field the source.
     Fpr()->EFca()->SetText(QString());
     position = positionEFca;
-    chinoisarabe::fouimaisdemandee = -1;
-    chinoisarabe::efcamauvais = false;
-    chinoisarabe::negatif = 1;
-    chinoisarabe::initialisernombre();
+    chinoisarabe::reinitialiser();
+    arabechinois::reinitialiser();
 }

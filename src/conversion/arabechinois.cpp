@@ -99,12 +99,21 @@ void crchange()
 
     // A number typed on the Arabic side is never provisional.
     cr->SetItalic(false);
+    reinitialiser();
+    textachinoiserbrut = cr->Text();
+    chinoisertexte();
+}
+
+void reinitialiser()
+{
+    textachinoiserbrut.clear();
+    textachinoisernet.clear();
+    pentiere.clear();
+    unite.clear();
+    tradenchinois.clear();
+    negatifa = 1;
     stoperreur = false;
     tropbig = false;
-    textachinoiserbrut = cr->Text();
-    negatifa = 1;
-    tradenchinois.clear();
-    chinoisertexte();
 }
 
 void chinoisertexte()

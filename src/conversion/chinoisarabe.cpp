@@ -117,6 +117,19 @@ void initialisernombre()
     sature = 0;
 }
 
+void reinitialiser()
+{
+    fouimaisdemandee = -1;
+    efcamauvais = false;
+    textaarabiser.clear();
+    tradenarabe.clear();
+    italique = 0;
+    lecture.clear();
+    penche = false;
+    enlecture = false;
+    initialisernombre();
+}
+
 void cachange()
 {
     class Fpr *fenetre = ::Fpr();

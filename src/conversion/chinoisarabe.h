@@ -51,6 +51,8 @@ void cachange();
 void arabisertexte();
 // Resets the reading state.
 void initialisernombre();
+// Puts the whole module as the launch leaves it: nothing read, no refusal, the notice disarmed.
+void reinitialiser();
 
 // Gate and dispatch of the character in Fpr.c, whose class is in valeur.
 void arrivage();
