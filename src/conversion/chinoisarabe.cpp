@@ -13,7 +13,7 @@ QString textactuel;
 QString tradenarabe;
 int64_t actuel = 0;
 int64_t fraction = 0;
-int64_t decimal = 0;
+int64_t diviseurdecimal = 0;
 int32_t rangdecimal = 0;
 int32_t valeur = 0;
 int32_t dernierevaleur = 0;
@@ -102,7 +102,7 @@ void initialisernombre()
     textactuel.clear();
     actuel = 0;
     fraction = 0;
-    decimal = 0;
+    diviseurdecimal = 0;
     rangdecimal = 0;
     valeur = 0;
     dernierevaleur = 0;
@@ -210,7 +210,7 @@ void arrivage()
     if (efcamauvais || sature == 1)
         return;
     // After a leading zero (零, 负零) only the point may follow.
-    const bool apreszeroinitial = longeur > 0 && dernierevaleur == classezero && actuel == 0 && decimal == 0;
+    const bool apreszeroinitial = longeur > 0 && dernierevaleur == classezero && actuel == 0 && diviseurdecimal == 0;
     if (apreszeroinitial && valeur != classepoint) {
         refuse();
         return;
@@ -251,7 +251,7 @@ void accepte()
     if (negatif == -1)
         tradenarabe += QLatin1Char('-');
     tradenarabe += QString::number(actuel);
-    if (decimal != 0) {
+    if (diviseurdecimal != 0) {
         tradenarabe += QLatin1Char('.');
         if (rangdecimal > 0)
             tradenarabe += Chiffres(fraction, rangdecimal);
@@ -264,7 +264,7 @@ void accepte()
         Montrer(moinsseul ? QStringLiteral("-") : tradenarabe);
     }
 
-    if (decimal != 0) {
+    if (diviseurdecimal != 0) {
         int32_t chiffresentiers = 0;
         for (int64_t n = actuel; n > 0; n /= 10)
             ++chiffresentiers;

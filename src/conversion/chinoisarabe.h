@@ -25,7 +25,9 @@ extern QString textactuel; // the characters accepted so far
 extern QString tradenarabe; // the Arabic result as last built
 extern int64_t actuel; // integer part of the absolute value read so far
 extern int64_t fraction; // the decimal digits read so far, as an integer (rangdecimal of them)
-extern int64_t decimal; // 0 before the point; after it 10^(n+1), n decimal digits read
+// 0 before the point; after it 10^(n+1), n decimal digits read. Not the weight of the next
+// decimal digit but its divisor (the weight is 1/diviseurdecimal), kept whole so it stays exact.
+extern int64_t diviseurdecimal;
 extern int32_t rangdecimal; // number of decimal digits accepted
 extern int32_t valeur; // class of the character being read
 extern int32_t dernierevaleur; // class of the last accepted character, 0 when none
