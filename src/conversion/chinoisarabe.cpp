@@ -1,5 +1,7 @@
 #include "conversion/chinoisarabe.h"
 
+#include <iterator>
+
 #include "app/App.h"
 #include "app/CharacterSets.h"
 #include "conversion/rognage.h"
