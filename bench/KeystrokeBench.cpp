@@ -36,7 +36,7 @@ void TypeInto(benchmark::State &state, bool chinese)
     const QString &text = chinese ? chineseText : arabicText;
     std::vector<double> micros;
     for (auto _ : state) {
-        App()->position = chinese ? 2 : 3;
+        App()->position = chinese ? App::positionEFca : App::positionEFcr;
         field->SetText(QString());
         field->SetFocus();
         for (const QChar ch : text) {
@@ -51,7 +51,7 @@ void TypeInto(benchmark::State &state, bool chinese)
 void ClickInto(benchmark::State &state, bool chinese)
 {
     class Fpr *window = Fpr();
-    App()->position = chinese ? 2 : 3;
+    App()->position = chinese ? App::positionEFca : App::positionEFcr;
     (chinese ? window->EFca() : window->EFcr())->SetText(chinese ? chineseText : arabicText);
     fw::EditField *field = chinese ? window->EFca() : window->EFcr();
     std::vector<double> micros;

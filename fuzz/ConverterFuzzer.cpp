@@ -7,9 +7,9 @@
 
 #include "app/App.h"
 #include "app/Startup.h"
-#include "menus/Menu.h"
 #include "framework/Dialogs.h"
 #include "framework/Resources.h"
+#include "menus/Menu.h"
 #include "window/Fpr.h"
 
 namespace {
@@ -63,7 +63,7 @@ private:
     size_t at_ = 0;
 };
 
-void Insert(fw::EditField *field, int position, const QString &text)
+void Insert(fw::EditField *field, int32_t position, const QString &text)
 {
     App()->position = position;
     field->SetFocus();
@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         case 0:
         case 1:
         case 2:
-            Insert(field, chinese ? 2 : 3, QString::fromUtf8(in.Bytes(in.Byte() % 32)));
+            Insert(field, chinese ? App::positionEFca : App::positionEFcr, QString::fromUtf8(in.Bytes(in.Byte() % 32)));
             break;
         case 3:
             window->BevelButton1_Action();
@@ -123,7 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         Pump();
     }
     window->BevelButton2_Action();
-    App()->position = 2;
+    App()->position = App::positionEFca;
     window->EFca()->SetText(QString());
     return 0;
 }

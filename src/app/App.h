@@ -13,8 +13,10 @@ public:
     // The seventeen numeral characters of the current set; empty until the launch loads one.
     QString c2, c1, c3, c4, c6, c5, c7, c8, c9, c10, c100, c1000, cn, cp, c104, c108, cz;
 
-    // Source field of the conversion: 2 the Chinese field EFca, 3 the Arabic field EFcr.
+    // Source field of the conversion: positionEFca or positionEFcr once the launch has set it.
     int32_t position = 0;
+    static constexpr int32_t positionEFca = 2;
+    static constexpr int32_t positionEFcr = 3;
 
     bool preflueafficherbienvenue = false;
     bool prefluedefaut = false;

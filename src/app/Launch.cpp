@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "app/Pictures.h"
+#include "conversion/arabechinois.h"
 #include "conversion/chinoisarabe.h"
 #include "dialogs/Fbienvenueavec.h"
 #include "menus/Menu.h"
@@ -55,16 +56,16 @@ void LoadCharacters(class App *app)
 
 void App::Event_Open()
 {
-    // 1. The language pages lie over the welcome window's controls.
+    // The language pages lie over the welcome window's controls, which must show through.
     MakeTransparent(ImageFR());
     MakeTransparent(ImageEN());
     MakeTransparent(ImageSIMP());
     MakeTransparent(ImageTRAD());
 
-    // 2.
+    // The preferences choose the welcome window and the characters below.
     lirepref();
 
-    // 3. The welcome window, prepared for the interface language.
+    // The welcome window, prepared for the interface language even when it will not show.
     if (langues::estlangue(QStringLiteral("Anglais")))
         PrepareWelcome(ImageEN(), true);
     if (langues::estlangue(langues::francais))
@@ -74,26 +75,26 @@ void App::Event_Open()
     if (langues::estlangue(langues::chinoistrad))
         PrepareWelcome(ImageTRAD(), false);
 
-    // 4. The launch waits here while the welcome window is open.
+    // The launch waits here while the welcome window is open.
     if (preflueafficherbienvenue)
         Fbienvenueavec()->ShowModal();
 
-    // 5.
+    // The first moment the user sees the converter window.
     Fpr()->SetVisible(true);
 
-    // 6.
+    // The characters of the preferences, on the keys and as the Characters-menu marks.
     LoadCharacters(this);
 
-    // 7. A traditional-Chinese interface lists traditional characters first.
+    // A traditional-Chinese interface lists traditional characters first.
     const bool traditionalFirst = langues::estlangue(langues::chinoistrad);
     caracteresChinoissimplifié1()->SetVisible(traditionalFirst);
     caracteresChinoissimplifié()->SetVisible(!traditionalFirst);
 
-    // 8. The rules of writing are offered in the Western interfaces only.
+    // The rules of writing are offered in the Western interfaces only.
     if (ChineseInterface())
         aideregles()->SetVisible(false);
 
-    // 9. Chinese placeholders are set larger.
+    // Chinese placeholders are set larger.
     if (ChineseInterface()) {
         Fpr()->StaticText1()->SetTextSize(20);
         Fpr()->StaticText5()->SetTextSize(20);
@@ -101,22 +102,21 @@ void App::Event_Open()
         Fpr()->StaticText5()->SetTextAlign(fw::StaticText::AlignCenter);
     }
 
-    // 10.
+    // The placeholders' texts in the interface language replace the design's.
     Fpr()->StaticText1()->SetText(langues::lfcaractereschinois());
     Fpr()->StaticText5()->SetText(langues::lfchiffresarabes());
 
-    // 11. Both keyboards start unfolded.
+    // Both keyboards start unfolded.
     FenetreClavierCaracteres()->SetChecked(true);
     Fenetreclavierchiffres()->SetChecked(true);
 
-    // 12.
+    // The notice line's top follows the interface language.
     Fpr()->StaticText4()->SetTop(ChineseInterface() ? 192 : 189);
 
-    // 13. Both converters ready, the Chinese field the source.
+    // Both converters ready, the Chinese field the source. The field is emptied while no field
+    // is the source yet: its change converts nothing and only empties the notice line.
     Fpr()->EFca()->SetText(QString());
-    position = 2;
-    chinoisarabe::fouimaisdemandee = -1;
-    chinoisarabe::efcamauvais = false;
-    chinoisarabe::negatif = 1;
-    chinoisarabe::initialisernombre();
+    position = positionEFca;
+    chinoisarabe::reinitialiser();
+    arabechinois::reinitialiser();
 }

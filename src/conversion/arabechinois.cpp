@@ -1,6 +1,7 @@
 #include "conversion/arabechinois.h"
 
 #include "app/App.h"
+#include "app/CharacterSets.h"
 #include "conversion/rognage.h"
 #include "framework/Dialogs.h"
 #include "framework/Focus.h"
@@ -21,28 +22,20 @@ bool tropbig = false;
 
 namespace {
 
-// The rewriting rules name these characters, the same in every set.
-constexpr QChar zero = QChar(0x96F6); // 零
-constexpr QChar separateurs[] = {QChar(0x4E07), QChar(0x4EBF), QChar(0x842C), QChar(0x5104)}; // 万 亿 萬 億
+// The rewriting rules name the zero, the same in every set, and the separators 万 and 亿 of
+// any set.
+constexpr QChar zero = QChar(charactersets::Of(charactersets::zero).forms[0]);
+constexpr const charactersets::Numeral &wan = charactersets::Of(10000);
+constexpr const charactersets::Numeral &yi = charactersets::Of(100000000);
 
 constexpr int32_t chiffresentiersmax = 12;
 
-const QString &Chiffre(const class App *app, int chiffre)
-{
-    const QString *chiffres[10] = {&app->cz, &app->c1, &app->c2, &app->c3, &app->c4, &app->c5, &app->c6, &app->c7, &app->c8, &app->c9};
-    return *chiffres[chiffre];
-}
+// The selected set's character for a digit from 0 to 9.
+const QString &Chiffre(const class App *app, int chiffre) { return app->*charactersets::Of(chiffre).character; }
 
 bool EstChiffre(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
-bool EstSeparateur(QChar c)
-{
-    for (QChar s : separateurs) {
-        if (c == s)
-            return true;
-    }
-    return false;
-}
+bool EstSeparateur(QChar c) { return wan.HasForm(c.unicode()) || yi.HasForm(c.unicode()); }
 
 // A zero at the ten-thousands place: 万 closes the group unless the whole group is zero
 // right after 亿 (100000000, 100001000).
@@ -101,17 +94,26 @@ void crchange()
     if (conversion::rogner(cr))
         return;
     // The Chinese reader writing its reading into this field: never converted back.
-    if (App()->position != 3)
+    if (App()->position != App::positionEFcr)
         return;
 
     // A number typed on the Arabic side is never provisional.
     cr->SetItalic(false);
+    reinitialiser();
+    textachinoiserbrut = cr->Text();
+    chinoisertexte();
+}
+
+void reinitialiser()
+{
+    textachinoiserbrut.clear();
+    textachinoisernet.clear();
+    pentiere.clear();
+    unite.clear();
+    tradenchinois.clear();
+    negatifa = 1;
     stoperreur = false;
     tropbig = false;
-    textachinoiserbrut = cr->Text();
-    negatifa = 1;
-    tradenchinois.clear();
-    chinoisertexte();
 }
 
 void chinoisertexte()

@@ -24,6 +24,8 @@ extern bool tropbig; // more than twelve integer digits: the range mark and the 
 
 // Entry on a change of EFcr: trims its ends and, while EFcr is the source, converts it.
 void crchange();
+// Puts the whole module as before any conversion.
+void reinitialiser();
 
 void chinoisertexte();
 void brutanet();

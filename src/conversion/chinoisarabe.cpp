@@ -1,6 +1,9 @@
 #include "conversion/chinoisarabe.h"
 
+#include <iterator>
+
 #include "app/App.h"
+#include "app/CharacterSets.h"
 #include "conversion/rognage.h"
 #include "framework/Text.h"
 #include "window/Fpr.h"
@@ -12,7 +15,7 @@ QString textactuel;
 QString tradenarabe;
 int64_t actuel = 0;
 int64_t fraction = 0;
-int64_t decimal = 0;
+int64_t diviseurdecimal = 0;
 int32_t rangdecimal = 0;
 int32_t valeur = 0;
 int32_t dernierevaleur = 0;
@@ -31,63 +34,11 @@ int32_t fouimaisdemandee = 0;
 
 namespace {
 
-struct Forme {
-    char16_t caractere;
-    int32_t classe;
-};
-
-// Every form of the four sets, by value class. Zero is 零 in all four and is matched apart.
-constexpr Forme formes[] = {
-    {u'一', 1},
-    {u'壹', 1},
-    {u'二', 2},
-    {u'贰', 2},
-    {u'貳', 2},
-    {u'三', 3},
-    {u'叁', 3},
-    {u'參', 3},
-    {u'四', 4},
-    {u'肆', 4},
-    {u'五', 5},
-    {u'伍', 5},
-    {u'六', 6},
-    {u'陆', 6},
-    {u'陸', 6},
-    {u'七', 7},
-    {u'柒', 7},
-    {u'八', 8},
-    {u'捌', 8},
-    {u'九', 9},
-    {u'玖', 9},
-    {u'十', 10},
-    {u'拾', 10},
-    {u'百', 100},
-    {u'佰', 100},
-    {u'千', 1000},
-    {u'仟', 1000},
-    {u'万', 10000},
-    {u'萬', 10000},
-    {u'亿', 100000000},
-    {u'億', 100000000},
-    {u'负', classemoins},
-    {u'負', classemoins},
-    {u'点', classepoint},
-    {u'點', classepoint},
-};
-
-// The selected set's character of each row, read from the application object once per run.
+// The selected set's form of each numeral, read from the application object once per run.
 struct Choisis {
-    char32_t parclasse[16];
-    char32_t zero;
+    char32_t formes[std::size(charactersets::numerals)];
 
-    char32_t De(int32_t classe) const
-    {
-        for (int i = 0; i < 16; ++i) {
-            if (classes[i] == classe)
-                return parclasse[i];
-        }
-        return 0;
-    }
+    char32_t De(const charactersets::Numeral &numeral) const { return formes[&numeral - charactersets::numerals]; }
 };
 
 char32_t Unique(const QString &s) { return fw::text::Len(s) == 1 ? fw::text::Asc(s) : 0; }
@@ -95,16 +46,24 @@ char32_t Unique(const QString &s) { return fw::text::Len(s) == 1 ? fw::text::Asc
 Choisis LireChoisis()
 {
     const class App *app = App();
-    const QString *props[16] = {&app->c1, &app->c2, &app->c3, &app->c4, &app->c5, &app->c6, &app->c7, &app->c8, &app->c9, &app->c10,
-        &app->c100, &app->c1000, &app->c104, &app->c108, &app->cn, &app->cp};
     Choisis choisis {};
-    for (int i = 0; i < 16; ++i)
-        choisis.parclasse[i] = Unique(*props[i]);
-    choisis.zero = Unique(app->cz);
+    for (std::size_t i = 0; i < std::size(charactersets::numerals); ++i)
+        choisis.formes[i] = Unique(app->*charactersets::numerals[i].character);
     return choisis;
 }
 
-bool EstSource() { return App()->position == 2; }
+// The numeral of which the character is a form in any set; none for any other. Zero is
+// matched apart, against the selected set's zero only.
+const charactersets::Numeral *Reconnaitre(char32_t caractere)
+{
+    for (const charactersets::Numeral &numeral : charactersets::numerals) {
+        if (numeral.value != classezero && numeral.HasForm(caractere))
+            return &numeral;
+    }
+    return nullptr;
+}
+
+bool EstSource() { return App()->position == App::positionEFca; }
 
 // Writes into a field only what changes it: each write raises the field's change event.
 void Ecrire(fw::EditField *field, const QString &text)
@@ -140,21 +99,12 @@ void montrerstyle()
         ::Fpr()->EFcr()->SetItalic(penche);
 }
 
-int32_t classer(char32_t caractere)
-{
-    for (const Forme &f : formes) {
-        if (f.caractere == caractere)
-            return f.classe;
-    }
-    return classeaucune;
-}
-
 void initialisernombre()
 {
     textactuel.clear();
     actuel = 0;
     fraction = 0;
-    decimal = 0;
+    diviseurdecimal = 0;
     rangdecimal = 0;
     valeur = 0;
     dernierevaleur = 0;
@@ -167,6 +117,19 @@ void initialisernombre()
     negatif = 1;
     longeur = 0;
     sature = 0;
+}
+
+void reinitialiser()
+{
+    fouimaisdemandee = -1;
+    efcamauvais = false;
+    textaarabiser.clear();
+    tradenarabe.clear();
+    italique = 0;
+    lecture.clear();
+    penche = false;
+    enlecture = false;
+    initialisernombre();
 }
 
 void cachange()
@@ -203,6 +166,7 @@ void arabisertexte()
     penche = false;
     lecture.clear();
     const Choisis choisis = LireChoisis();
+    const char32_t zerochoisi = choisis.De(charactersets::Of(classezero));
     const QString &texte = textaarabiser;
     const qsizetype taille = texte.size();
     for (qsizetype i = 0; i < taille; ++i) {
@@ -215,14 +179,13 @@ void arabisertexte()
         fenetre->c = texte.mid(i, longueur);
         i += longueur - 1;
 
-        const int32_t classe = classer(caractere);
-        if (classe != classeaucune) {
-            valeur = classe;
+        if (const charactersets::Numeral *numeral = Reconnaitre(caractere)) {
+            valeur = numeral->value;
             // Asked before the gate: an ignored character of another set still asks.
-            if (caractere != choisis.De(classe) && fouimaisdemandee == 0)
+            if (caractere != choisis.De(*numeral) && fouimaisdemandee == 0)
                 fouimaisdemandee = 1;
             arrivage();
-        } else if (caractere == choisis.zero && choisis.zero != 0) {
+        } else if (caractere == zerochoisi && zerochoisi != 0) {
             valeur = classezero;
             arrivage();
         } else {
@@ -249,7 +212,7 @@ void arrivage()
     if (efcamauvais || sature == 1)
         return;
     // After a leading zero (零, 负零) only the point may follow.
-    const bool apreszeroinitial = longeur > 0 && dernierevaleur == classezero && actuel == 0 && decimal == 0;
+    const bool apreszeroinitial = longeur > 0 && dernierevaleur == classezero && actuel == 0 && diviseurdecimal == 0;
     if (apreszeroinitial && valeur != classepoint) {
         refuse();
         return;
@@ -290,7 +253,7 @@ void accepte()
     if (negatif == -1)
         tradenarabe += QLatin1Char('-');
     tradenarabe += QString::number(actuel);
-    if (decimal != 0) {
+    if (diviseurdecimal != 0) {
         tradenarabe += QLatin1Char('.');
         if (rangdecimal > 0)
             tradenarabe += Chiffres(fraction, rangdecimal);
@@ -303,7 +266,7 @@ void accepte()
         Montrer(moinsseul ? QStringLiteral("-") : tradenarabe);
     }
 
-    if (decimal != 0) {
+    if (diviseurdecimal != 0) {
         int32_t chiffresentiers = 0;
         for (int64_t n = actuel; n > 0; n /= 10)
             ++chiffresentiers;

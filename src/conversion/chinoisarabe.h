@@ -3,6 +3,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "app/CharacterSets.h"
+
 // The Chinese-numeral reader: reads the text of the Chinese field EFca one character at a
 // time and writes the Arabic reading, or the refusal mark, into the Arabic field EFcr.
 // A reading that later characters could still change is shown with EFcr in italics.
@@ -11,19 +13,11 @@ namespace chinoisarabe {
 // The refusal mark written into EFcr.
 inline const QString marquerefus = QStringLiteral("????????");
 
-// Value classes besides the digits 1 to 9 and the units and separators 10 ... 100000000.
-constexpr int32_t classezero = 0;
-constexpr int32_t classemoins = -1;
-constexpr int32_t classepoint = -2;
-// A character that no row of the classification table recognises.
-constexpr int32_t classeaucune = INT32_MIN;
-
-// The classes of the sixteen rows from 1 to the point (zero is matched apart, against the
-// selected set's zero only), in the order the rows are tried.
-constexpr int32_t classes[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 100, 1000, 10000, 100000000, classemoins, classepoint};
-
-// Class of a character of any of the four sets, zero excepted; classeaucune for any other.
-int32_t classer(char32_t caractere);
+// The value class of a character is the value of its numeral in the table of the sets:
+// the digits 1 to 9, the units and separators 10 ... 100000000, and these three.
+constexpr int32_t classezero = charactersets::zero;
+constexpr int32_t classemoins = charactersets::minus;
+constexpr int32_t classepoint = charactersets::point;
 
 // Module state. Values are held exactly: the integer part and the decimal digits are integers.
 extern QString textaarabiser; // the text of the run, copied from EFca just before it
@@ -31,7 +25,9 @@ extern QString textactuel; // the characters accepted so far
 extern QString tradenarabe; // the Arabic result as last built
 extern int64_t actuel; // integer part of the absolute value read so far
 extern int64_t fraction; // the decimal digits read so far, as an integer (rangdecimal of them)
-extern int64_t decimal; // 0 before the point; after it 10^(n+1), n decimal digits read
+// 0 before the point; after it 10^(n+1), n decimal digits read. Not the weight of the next
+// decimal digit but its divisor (the weight is 1/diviseurdecimal), kept whole so it stays exact.
+extern int64_t diviseurdecimal;
 extern int32_t rangdecimal; // number of decimal digits accepted
 extern int32_t valeur; // class of the character being read
 extern int32_t dernierevaleur; // class of the last accepted character, 0 when none
@@ -57,6 +53,8 @@ void cachange();
 void arabisertexte();
 // Resets the reading state.
 void initialisernombre();
+// Puts the whole module as the launch leaves it: nothing read, no refusal, the notice disarmed.
+void reinitialiser();
 
 // Gate and dispatch of the character in Fpr.c, whose class is in valeur.
 void arrivage();

@@ -35,12 +35,12 @@ void methoden()
 void methodep()
 {
     // One point only.
-    if (decimal != 0)
+    if (diviseurdecimal != 0)
         return refuse();
     // No point after a provisional reading: 一百五点 could still mean 150 or 1500.
     if (App()->verifier2italique())
         return refuse();
-    decimal = 10;
+    diviseurdecimal = 10;
     k = 1;
     accepte();
 }
@@ -51,7 +51,7 @@ void methodez()
     if (dernierevaleur == 10)
         return refuse();
     // After the point a zero is a decimal digit like any other.
-    if (decimal != 0)
+    if (diviseurdecimal != 0)
         return methodeunite();
     // A leading zero, after nothing or after the minus sign only (any set's sign).
     if (longeur == 0 || dernierevaleur == classemoins) {
@@ -72,9 +72,9 @@ void methodez()
 
 void methodeunite()
 {
-    if (decimal != 0) {
+    if (diviseurdecimal != 0) {
         fraction = fraction * 10 + valeur;
-        decimal *= 10;
+        diviseurdecimal *= 10;
         ++rangdecimal;
         return accepte();
     }
@@ -106,7 +106,7 @@ void methodeunite()
 void methodepuissance()
 {
     // No unit after the point.
-    if (decimal != 0)
+    if (diviseurdecimal != 0)
         return refuse();
     // 十 may open the number, alone or after the minus sign: 十五, 负十.
     if (actuel == 0 && valeur == 10) {
@@ -140,7 +140,7 @@ void methodepuissance()
 void methodeseparateur()
 {
     // No separator after the point.
-    if (decimal != 0)
+    if (diviseurdecimal != 0)
         return refuse();
     // A separator needs a value before it: not 万 first, nor 负万.
     if (actuel == 0)

@@ -3,18 +3,6 @@
 #include "dialogs/FPreferences.h"
 #include "texts/langues.h"
 
-namespace {
-
-// Controls inside a group box are placed by window coordinates, as the design gives them.
-void PlaceInGroup(QWidget *control, const fw::GroupBox *group, int left, int top, int width, int height)
-{
-    control->setGeometry(left - group->Left(), top - group->Top(), width, height);
-}
-
-void SetTopInGroup(fw::RadioButton *radio, const fw::GroupBox *group, int top) { radio->SetTop(top - group->Top()); }
-
-} // namespace
-
 // Only the controls change: the application object keeps its values until OK.
 void App::aspectpreferencesdefaut()
 {
@@ -45,11 +33,11 @@ void FPreferences::CreateControls0()
 
     auto *hideWelcome = Add<fw::RadioButton>(QStringLiteral("RBnepasafficherbienvenue"), welcomeBox);
     hideWelcome->SetCaption(langues::lfnepasafficherlafenetrebienvenue());
-    PlaceInGroup(hideWelcome, welcomeBox, 53, 98, 264, 20);
+    welcomeBox->Place(hideWelcome, 53, 98, 264, 20);
 
     auto *showWelcome = Add<fw::RadioButton>(QStringLiteral("RBafficherbienvenue"), welcomeBox);
     showWelcome->SetCaption(langues::lfafficherlafenetrebienvenue());
-    PlaceInGroup(showWelcome, welcomeBox, 53, 78, 244, 20);
+    welcomeBox->Place(showWelcome, 53, 78, 244, 20);
     showWelcome->Action = [this] { RBafficherbienvenue_Action(); };
 
     auto *separator = Add<fw::Separator>(QStringLiteral("Separator1"));
@@ -71,12 +59,12 @@ void FPreferences::CreateControls0()
 
     auto *simplified = Add<fw::RadioButton>(QStringLiteral("RBsimplifie"), scriptBox);
     simplified->SetCaption(langues::lmsimplifie());
-    PlaceInGroup(simplified, scriptBox, 53, 254, 195, 20);
+    scriptBox->Place(simplified, 53, 254, 195, 20);
     simplified->Action = [this] { RBsimplifie_Action(); };
 
     auto *traditional = Add<fw::RadioButton>(QStringLiteral("RBtraditionnel"), scriptBox);
     traditional->SetCaption(langues::lmtraditionnel());
-    PlaceInGroup(traditional, scriptBox, 53, 274, 195, 20);
+    scriptBox->Place(traditional, 53, 274, 195, 20);
     traditional->Action = [this] { RBtraditionnel_Action(); };
 
     auto *useDefault = Add<fw::CheckBox>(QStringLiteral("CBdefaut"));
@@ -94,11 +82,11 @@ void FPreferences::CreateControls0()
 
     auto *usual = Add<fw::RadioButton>(QStringLiteral("RBusuelle"), notationBox);
     usual->SetCaption(langues::lmusuelle());
-    PlaceInGroup(usual, notationBox, 53, 320, 202, 20);
+    notationBox->Place(usual, 53, 320, 202, 20);
 
     auto *financial = Add<fw::RadioButton>(QStringLiteral("RBfinanciere"), notationBox);
     financial->SetCaption(langues::lmfinanciere());
-    PlaceInGroup(financial, notationBox, 53, 340, 226, 20);
+    notationBox->Place(financial, 53, 340, 226, 20);
 
     // Neither default nor cancel: Return does not press OK.
     auto *ok = Add<fw::PushButton>(QStringLiteral("PBOK"));
@@ -114,8 +102,8 @@ void FPreferences::Event_Open()
     fw::GroupBox *notationBox = dialog->Group(QStringLiteral("GroupBox3"));
     // Traditional first in a traditional-Chinese interface.
     if (langues::estlangue(langues::chinoistrad)) {
-        SetTopInGroup(dialog->Radio(QStringLiteral("RBsimplifie")), scriptBox, 274);
-        SetTopInGroup(dialog->Radio(QStringLiteral("RBtraditionnel")), scriptBox, 253);
+        scriptBox->PlaceTop(dialog->Radio(QStringLiteral("RBsimplifie")), 274);
+        scriptBox->PlaceTop(dialog->Radio(QStringLiteral("RBtraditionnel")), 253);
     }
     scriptBox->SetEnabled(true);
     notationBox->SetEnabled(true);

@@ -14,6 +14,14 @@ class GroupBox : public Control<QGroupBox>
 {
 public:
     explicit GroupBox(QWidget *parent) : Control<QGroupBox>(parent) { }
+
+    // Places a control inside the box by the coordinates of the window that holds the box,
+    // as a design gives them.
+    template <class W> void Place(Control<W> *control, int left, int top, int width, int height) const
+    {
+        control->SetBounds(left - Left(), top - Top(), width, height);
+    }
+    template <class W> void PlaceTop(Control<W> *control, int top) const { control->SetTop(top - Top()); }
 };
 
 // A drawing area that shows its backdrop picture at its top left corner.

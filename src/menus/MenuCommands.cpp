@@ -1,21 +1,11 @@
 #include "app/App.h"
 #include "dialogs/FPreferences.h"
-#include "menus/Menu.h"
 #include "dialogs/fapropos.h"
+#include "menus/Menu.h"
 #include "window/Fpr.h"
+#include "window/KeyTable.h"
 
 namespace {
-
-// The legends of the character keys, in the order the key-legends command visits them.
-const char16_t *const kLegends[] = {u"ST0", u"ST1", u"ST10", u"ST100", u"ST1000", u"ST104", u"ST108", u"ST2", u"ST3", u"ST4", u"ST5",
-    u"ST6", u"ST7", u"ST8", u"ST9", u"STm", u"STP"};
-
-void SetLegendsVisible(bool visible)
-{
-    class Fpr *window = Fpr();
-    for (const char16_t *name : kLegends)
-        window->Legend(QString::fromUtf16(name))->SetVisible(visible);
-}
 
 // Both simplified items run these steps: the two items always carry the same mark.
 void ChooseSimplified(class App *app)
@@ -39,10 +29,10 @@ bool App::AideAidesurtouches_Action()
     if (!AideAidesurtouches()->Checked()) {
         // With the characters keyboard folded the mark alone is set; unfolding shows them.
         if (FenetreClavierCaracteres()->Checked())
-            SetLegendsVisible(true);
+            keytable::ShowLegends(Fpr(), true);
         AideAidesurtouches()->SetChecked(true);
     } else {
-        SetLegendsVisible(false);
+        keytable::ShowLegends(Fpr(), false);
         AideAidesurtouches()->SetChecked(false);
     }
     return false;

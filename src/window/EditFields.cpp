@@ -43,7 +43,7 @@ void Fpr::EFcr_TextChange()
 bool Fpr::EFca_MouseDown(int, int)
 {
     // A click makes the Chinese field the source and reads its whole text again.
-    App()->position = 2;
+    App()->position = App::positionEFca;
     Refresh();
     chinoisarabe::fouimaisdemandee = 0;
     chinoisarabe::initialisernombre();
@@ -58,7 +58,7 @@ bool Fpr::EFca_MouseDown(int, int)
 
 bool Fpr::EFcr_MouseDown(int, int)
 {
-    App()->position = 3;
+    App()->position = App::positionEFcr;
     // After an out-of-range number the click converts nothing, so the alert does not come back.
     if (!arabechinois::tropbig) {
         Refresh();
@@ -87,19 +87,19 @@ void Fpr::EFca_LostFocus() { }
 
 void Fpr::BevelButton1_Action()
 {
-    if (App()->position == 2)
+    if (App()->position == App::positionEFca)
         UnPasEnArriere(EFca());
-    // Tested again: the conversion above leaves the position at 2, so one click changes one field.
-    if (App()->position == 3)
+    // Tested again: the conversion above leaves the Chinese field the source, so one click changes one field.
+    if (App()->position == App::positionEFcr)
         UnPasEnArriere(EFcr());
 }
 
 void Fpr::BevelButton2_Action()
 {
     chinoisarabe::initialisernombre();
-    if (App()->position == 2)
+    if (App()->position == App::positionEFca)
         EFca()->SetText(QString());
-    if (App()->position == 3)
+    if (App()->position == App::positionEFcr)
         EFcr()->SetText(QString());
 }
 

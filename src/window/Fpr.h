@@ -31,7 +31,8 @@ public:
     fw::BevelButton *Key(const QString &name) const { return Find<fw::BevelButton>(name); }
     fw::StaticText *Legend(const QString &name) const { return Find<fw::StaticText>(name); }
 
-    // Links to the items of the window's menu bar, found by name on every call.
+    // Links to the items of the window's menu bar, found by name on every call; a missing
+    // item is the nil-object error.
     fw::MenuItem *AideAidesurtouches() const;
     fw::MenuItem *caracteresnotationfinanciere() const;
     fw::MenuItem *caracteresnotationsusuelle() const;

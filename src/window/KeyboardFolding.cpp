@@ -1,7 +1,6 @@
-#include <cstddef>
-
 #include "texts/langues.h"
 #include "window/Fpr.h"
+#include "window/KeyTable.h"
 
 namespace {
 
@@ -9,26 +8,12 @@ namespace {
 constexpr int kNumeralsBand = 90;
 constexpr int kCharactersBand = 132;
 
-const char16_t *const kNumeralKeys[] = {u"BBm", u"BBp", u"BBz", u"BB1", u"BB2", u"BB3", u"BB4", u"BB5", u"BB6", u"BB7", u"BB8", u"BB9"};
-
-const char16_t *const kCharacterKeys[] = {u"BBch1", u"BBch2", u"BBch3", u"BBch4", u"BBch5", u"BBch6", u"BBch7", u"BBch8", u"BBch9",
-    u"BBchz", u"BBch10", u"BBch100", u"BBch1000", u"BBch104", u"BBch108", u"BBchp", u"BBchm"};
-
-const char16_t *const kLegends[] = {u"ST0", u"ST1", u"ST2", u"ST3", u"ST4", u"ST5", u"ST6", u"ST7", u"ST8", u"ST9", u"ST10", u"ST100",
-    u"ST1000", u"ST104", u"ST108", u"STm", u"STP"};
-
-template <class T, std::size_t N> void ShowAll(const class Fpr *window, const char16_t *const (&names)[N], bool visible)
-{
-    for (const char16_t *name : names)
-        window->Find<T>(QString::fromUtf16(name))->SetVisible(visible);
-}
-
 template <class T> void MoveBy(T *control, int by) { control->SetTop(control->Top() + by); }
 
-void MoveNumeralKeys(const class Fpr *window, int by)
+void MoveDigitKeys(const class Fpr *window, int by)
 {
-    for (const char16_t *name : kNumeralKeys)
-        MoveBy(window->Key(QString::fromUtf16(name)), by);
+    for (const keytable::DigitKey &key : keytable::digitKeys)
+        MoveBy(window->Key(keytable::Name(key.name)), by);
 }
 
 } // namespace
@@ -53,14 +38,14 @@ void Fpr::DisclosureTriangle2_Action()
 void Fpr::cacherclavierchiffres()
 {
     SetHeight(Height() - kNumeralsBand);
-    ShowAll<fw::BevelButton>(this, kNumeralKeys, false);
+    keytable::ShowDigitKeys(this, false);
     Fenetreclavierchiffres()->SetChecked(false);
     DisclosureTriangle1()->SetHelpTag(langues::lhafficherclavierchiffres());
 }
 
 void Fpr::afficherclavierchiffres()
 {
-    ShowAll<fw::BevelButton>(this, kNumeralKeys, true);
+    keytable::ShowDigitKeys(this, true);
     SetVisible(true);
     Fenetreclavierchiffres()->SetChecked(true);
     DisclosureTriangle1()->SetHelpTag(langues::lhmasquerclavierchiffres());
@@ -70,16 +55,16 @@ void Fpr::afficherclavierchiffres()
 void Fpr::afficherclaviercaracteres()
 {
     SetHeight(Height() + kCharactersBand);
-    ShowAll<fw::BevelButton>(this, kCharacterKeys, true);
+    keytable::ShowCharacterKeys(this, true);
     FenetreClavierCaracteres()->SetChecked(true);
     // The legends come back only if the user asked for them.
     if (AideAidesurtouches()->Checked())
-        ShowAll<fw::StaticText>(this, kLegends, true);
+        keytable::ShowLegends(this, true);
     MoveBy(EFca(), kCharactersBand);
     MoveBy(EFcr(), kCharactersBand);
     MoveBy(BevelButton1(), kCharactersBand);
     MoveBy(BevelButton2(), kCharactersBand);
-    MoveNumeralKeys(this, kCharactersBand);
+    MoveDigitKeys(this, kCharactersBand);
     MoveBy(DisclosureTriangle1(), kCharactersBand);
     DisclosureTriangle2()->SetHelpTag(langues::lhmasquerclaviercaracteres());
     MoveBy(StaticText4(), kCharactersBand);
@@ -90,15 +75,15 @@ void Fpr::afficherclaviercaracteres()
 void Fpr::cacherclaviercaracteres()
 {
     SetHeight(Height() - kCharactersBand);
-    ShowAll<fw::BevelButton>(this, kCharacterKeys, false);
+    keytable::ShowCharacterKeys(this, false);
     FenetreClavierCaracteres()->SetChecked(false);
     DisclosureTriangle2()->SetHelpTag(langues::lhafficherclaviercaracteres());
-    ShowAll<fw::StaticText>(this, kLegends, false);
+    keytable::ShowLegends(this, false);
     MoveBy(EFca(), -kCharactersBand);
     MoveBy(EFcr(), -kCharactersBand);
     MoveBy(BevelButton1(), -kCharactersBand);
     MoveBy(BevelButton2(), -kCharactersBand);
-    MoveNumeralKeys(this, -kCharactersBand);
+    MoveDigitKeys(this, -kCharactersBand);
     MoveBy(DisclosureTriangle1(), -kCharactersBand);
     MoveBy(StaticText4(), -kCharactersBand);
     MoveBy(StaticText1(), -kCharactersBand);

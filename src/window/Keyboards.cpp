@@ -16,10 +16,10 @@ void Insert(fw::EditField *field, int32_t position, QString text)
 void TypeCharacter(class Fpr *window, const QString &character)
 {
     window->c = character;
-    Insert(window->EFca(), 2, window->c);
+    Insert(window->EFca(), App::positionEFca, window->c);
 }
 
-void TypeDigit(class Fpr *window, const QString &text) { Insert(window->EFcr(), 3, text); }
+void TypeDigit(class Fpr *window, const QString &text) { Insert(window->EFcr(), App::positionEFcr, text); }
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "app/App.h"
@@ -162,4 +163,23 @@ TEST(StartUp, BeforeTheOpenEventTheApplicationObjectIsEmpty)
     EXPECT_EQ(app->position, 0);
     EXPECT_FALSE(app->preflueafficherbienvenue || app->prefluedefaut || app->prefluesimplifie || app->preflueusuelle);
     EXPECT_EQ(app->MenuBar()->Children().size(), 4) << "the menu bar is attached before the Open event";
+}
+
+// An out-of-range number leaves the writer refusing to convert on a click into the Arabic
+// field; a new launch must not inherit that from the run before it.
+TEST_F(Launch, ANewLaunchKeepsNothingOfTheConvertersOfTheRunBefore)
+{
+    WritePrefs(QByteArray("\x00\x00\x01\x01", 4));
+    harness::Launch();
+    QTest::mouseClick(Fpr()->EFcr()->viewport(), Qt::LeftButton);
+    harness::Type(Fpr()->EFcr(), QStringLiteral("1234567890123"));
+    ASSERT_EQ(Fpr()->EFca()->Text(), QStringLiteral("??????"));
+
+    harness::Launch();
+    QTest::mouseClick(Fpr()->EFca()->viewport(), Qt::LeftButton);
+    harness::Type(Fpr()->EFca(), QString::fromUtf16(u"一百五"));
+    ASSERT_EQ(Fpr()->EFcr()->Text(), QStringLiteral("150"));
+    // The click converts the provisional reading back, completed.
+    QTest::mouseClick(Fpr()->EFcr()->viewport(), Qt::LeftButton);
+    EXPECT_EQ(Fpr()->EFca()->Text(), QString::fromUtf16(u"一百五十"));
 }

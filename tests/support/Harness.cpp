@@ -12,6 +12,8 @@
 
 #include "app/App.h"
 #include "app/Startup.h"
+#include "conversion/arabechinois.h"
+#include "conversion/chinoisarabe.h"
 #include "framework/Dialogs.h"
 #include "framework/Window.h"
 
@@ -36,6 +38,8 @@ void Restart()
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Shutdown();
     Startup();
+    chinoisarabe::reinitialiser();
+    arabechinois::reinitialiser();
 }
 
 void AnswerModals(const std::function<void(QWidget *)> &answer)

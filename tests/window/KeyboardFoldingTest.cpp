@@ -158,4 +158,33 @@ TEST_F(KeyboardFolding, OnlyUnfoldingTheNumeralsKeyboardShowsTheWindow)
     ExpectState(true, true, false);
 }
 
+// The window's links find the very items the application's accessors find, and a missing
+// item is the nil-object error there too, never a null item to crash on later.
+TEST_F(KeyboardFolding, TheWindowsMenuLinksFailLikeTheApplicationsAccessors)
+{
+    using Link = fw::MenuItem *(Fpr::*)() const;
+    const struct {
+        const char16_t *name;
+        Link link;
+    } links[] = {
+        {u"AideAidesurtouches", &Fpr::AideAidesurtouches},
+        {u"caracteresnotationfinanciere", &Fpr::caracteresnotationfinanciere},
+        {u"caracteresnotationsusuelle", &Fpr::caracteresnotationsusuelle},
+        {u"caracteresChinoistraditionnel", &Fpr::caracteresChinoistraditionnel},
+        {u"caracteresChinoissimplifié", &Fpr::caracteresChinoissimplifié},
+        {u"Fenetreclavierchiffres", &Fpr::Fenetreclavierchiffres},
+        {u"FenetreClavierCaracteres", &Fpr::FenetreClavierCaracteres},
+    };
+    for (const auto &l : links) {
+        const QString name = QString::fromUtf16(l.name);
+        SCOPED_TRACE(name.toStdString());
+        fw::MenuItem *item = Menu()->Lookup(name);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ((window->*l.link)(), item);
+        item->SetName(QStringLiteral("gone"));
+        EXPECT_THROW((window->*l.link)(), fw::NilObjectException);
+        item->SetName(name);
+    }
+}
+
 } // namespace
