@@ -65,15 +65,27 @@ const CharacterSet &SetOf(const PageExample &example)
     return kSets[0];
 }
 
-// As the user does: a click into the field where no placeholder covers it, Ctrl+A, and
-// Ctrl+V with the text on the clipboard, the keys going to whatever has the focus.
+void ClickAt(QWidget *window, const QPoint &at, QWidget *expected)
+{
+    ASSERT_EQ(window->childAt(at), expected);
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+// A click into the field where no placeholder covers it.
+void ClickInto(fw::EditField *field)
+{
+    QWidget *viewport = field->viewport();
+    ClickAt(field->window(), viewport->mapTo(field->window(), viewport->rect().bottomRight() - QPoint(4, 4)), viewport);
+    ASSERT_EQ(QApplication::focusWidget(), field);
+}
+
+void ClickOn(QWidget *control) { ClickAt(control->window(), control->mapTo(control->window(), control->rect().center()), control); }
+
+// As the user does: a click into the field, Ctrl+A, and Ctrl+V with the text on the
+// clipboard, the keys going to whatever has the focus.
 void PasteInto(fw::EditField *field, const QString &text)
 {
-    QWidget *window = field->window();
-    const QPoint at = field->viewport()->mapTo(window, field->viewport()->rect().bottomRight() - QPoint(4, 4));
-    ASSERT_EQ(window->childAt(at), field->viewport());
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
-    ASSERT_EQ(QApplication::focusWidget(), field);
+    ClickInto(field);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
     QApplication::clipboard()->setText(text);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
@@ -114,11 +126,7 @@ QString OpenedPage(const QString &itemName)
 class PageExamples : public ::testing::TestWithParam<const char *>
 {
 protected:
-    void SetUp() override
-    {
-        StartConverter();
-        QApplication::setActiveWindow(Fpr()->window());
-    }
+    void SetUp() override { StartConverter(); }
 };
 
 } // namespace
@@ -166,3 +174,23 @@ INSTANTIATE_TEST_SUITE_P(
     HelpMenu, PageExamples, ::testing::Values("aideaideaHanum", "aideregles"), [](const ::testing::TestParamInfo<const char *> &info) {
         return std::string(info.param == std::string("aideregles") ? "RulesPage" : "HelpPage");
     });
+
+// The help pages' way back after question marks: a click into the Chinese field while it shows
+// the Arabic field's marks turns the Arabic text into marks too; clicking into the Arabic
+// field, clearing it with the clear-all button and typing the number again gives it back.
+TEST(QuestionMarks, TheWayBackThatTheHelpPagesGive)
+{
+    StartConverter();
+    PasteInto(Fpr()->EFcr(), QStringLiteral("12a"));
+    ASSERT_EQ(Fpr()->EFca()->Text(), QStringLiteral("???????"));
+
+    ClickInto(Fpr()->EFca());
+    ASSERT_EQ(Fpr()->EFcr()->Text(), kRefused);
+
+    ClickInto(Fpr()->EFcr());
+    ClickOn(Fpr()->BevelButton2());
+    EXPECT_EQ(Fpr()->EFcr()->Text(), QString());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
+    EXPECT_EQ(Fpr()->EFcr()->Text(), QStringLiteral("12"));
+    EXPECT_EQ(Fpr()->EFca()->Text(), QString::fromUtf16(u"十二"));
+}
