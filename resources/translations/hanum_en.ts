@@ -121,11 +121,11 @@
     </message>
     <message id="langues.lhca">
         <source>Use Hanum keyboard, paste, drag or use your usual chinese input method.</source>
-        <translation>Use Hanum's keys, paste, drag text in, or type with your usual Chinese input method.</translation>
+        <translation>Type, paste or drag Chinese numerals here, or use Hanum's keys.</translation>
     </message>
     <message id="langues.lhcr">
         <source>Use Hanum keyboard, paste, drag or use any input method.</source>
-        <translation>Use Hanum's keys, paste, drag text in, or type with any input method.</translation>
+        <translation>Type, paste or drag Arabic numerals here, or use Hanum's keys.</translation>
     </message>
     <message id="langues.lhunpas">
         <source>One step backwards</source>

@@ -121,11 +121,11 @@
     </message>
     <message id="langues.lhca">
         <source>Use Hanum keyboard, paste, drag or use your usual chinese input method.</source>
-        <translation>Utilisez les touches de Hanum, collez ou déposez un texte, ou tapez avec votre méthode de saisie habituelle pour le chinois.</translation>
+        <translation>Tapez, collez ou déposez ici des chiffres chinois, ou utilisez les touches de Hanum.</translation>
     </message>
     <message id="langues.lhcr">
         <source>Use Hanum keyboard, paste, drag or use any input method.</source>
-        <translation>Utilisez les touches de Hanum, collez ou déposez un texte, ou tapez avec n'importe quelle méthode de saisie.</translation>
+        <translation>Tapez, collez ou déposez ici des chiffres arabes, ou utilisez les touches de Hanum.</translation>
     </message>
     <message id="langues.lhunpas">
         <source>One step backwards</source>

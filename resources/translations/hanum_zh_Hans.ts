@@ -121,11 +121,11 @@
     </message>
     <message id="langues.lhca">
         <source>Use Hanum keyboard, paste, drag or use your usual chinese input method.</source>
-        <translation>可以点击 Hanum 的按键、粘贴或拖入文字，也可以使用常用的中文输入法。</translation>
+        <translation>在此输入、粘贴或拖入中文数字，也可以点击 Hanum 的按键。</translation>
     </message>
     <message id="langues.lhcr">
         <source>Use Hanum keyboard, paste, drag or use any input method.</source>
-        <translation>可以点击 Hanum 的按键、粘贴或拖入文字，也可以使用任何输入法。</translation>
+        <translation>在此输入、粘贴或拖入阿拉伯数字，也可以点击 Hanum 的按键。</translation>
     </message>
     <message id="langues.lhunpas">
         <source>One step backwards</source>
@@ -181,7 +181,7 @@ Use only nombres between -999999999999.99 and 999999999999.99.</source>
         <source>Hanum is freeware.
 Share it freely with anyone who counts in Chinese.</source>
         <translation>Hanum 是免费软件。
-欢迎分享给每一位需要读写中文数字的人。</translation>
+欢迎分享给所有读写中文数字的人。</translation>
     </message>
 </context>
 </TS>

@@ -121,11 +121,11 @@
     </message>
     <message id="langues.lhca">
         <source>Use Hanum keyboard, paste, drag or use your usual chinese input method.</source>
-        <translation>可以點按 Hanum 的按鍵、貼上或拖曳文字，也可以使用慣用的中文輸入法。</translation>
+        <translation>在此輸入、貼上或拖曳中文數字，也可以點按 Hanum 的按鍵。</translation>
     </message>
     <message id="langues.lhcr">
         <source>Use Hanum keyboard, paste, drag or use any input method.</source>
-        <translation>可以點按 Hanum 的按鍵、貼上或拖曳文字，也可以使用任何輸入法。</translation>
+        <translation>在此輸入、貼上或拖曳阿拉伯數字，也可以點按 Hanum 的按鍵。</translation>
     </message>
     <message id="langues.lhunpas">
         <source>One step backwards</source>
@@ -181,7 +181,7 @@ Use only nombres between -999999999999.99 and 999999999999.99.</source>
         <source>Hanum is freeware.
 Share it freely with anyone who counts in Chinese.</source>
         <translation>Hanum 是免費軟體。
-歡迎分享給每一位需要讀寫中文數字的人。</translation>
+歡迎分享給所有讀寫中文數字的人。</translation>
     </message>
 </context>
 </TS>
