@@ -71,15 +71,14 @@ void ClickAt(QWidget *window, const QPoint &at, QWidget *expected)
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
-// A click into the field where no placeholder covers it.
+void ClickOn(QWidget *control) { ClickAt(control->window(), control->mapTo(control->window(), control->rect().center()), control); }
+
+// A click in the middle of the field, through its grey label while that still shows.
 void ClickInto(fw::EditField *field)
 {
-    QWidget *viewport = field->viewport();
-    ClickAt(field->window(), viewport->mapTo(field->window(), viewport->rect().bottomRight() - QPoint(4, 4)), viewport);
+    ClickOn(field->viewport());
     ASSERT_EQ(QApplication::focusWidget(), field);
 }
-
-void ClickOn(QWidget *control) { ClickAt(control->window(), control->mapTo(control->window(), control->rect().center()), control); }
 
 // As the user does: a click into the field, Ctrl+A, and Ctrl+V with the text on the
 // clipboard, the keys going to whatever has the focus.
