@@ -65,7 +65,7 @@
     </message>
     <message id="langues.lmaidesurtouche">
         <source>Help on key</source>
-        <translation>Help on keys</translation>
+        <translation>Key values</translation>
     </message>
     <message id="langues.lmapropos">
         <source>About Hanum</source>
@@ -73,7 +73,7 @@
     </message>
     <message id="langues.lfcaractereschinois">
         <source>汉字</source>
-        <translation>Chinese characters</translation>
+        <translation>Chinese numerals</translation>
     </message>
     <message id="langues.lfchiffresarabes">
         <source>Arabic numerals</source>
@@ -121,15 +121,15 @@
     </message>
     <message id="langues.lhca">
         <source>Use Hanum keyboard, paste, drag or use your usual chinese input method.</source>
-        <translation>Use Hanum's keyboard, paste, drag, or use your usual Chinese input method.</translation>
+        <translation>Type, paste or drag Chinese numerals here, or use Hanum's keys.</translation>
     </message>
     <message id="langues.lhcr">
         <source>Use Hanum keyboard, paste, drag or use any input method.</source>
-        <translation>Use Hanum's keyboard, paste, drag, or use any input method.</translation>
+        <translation>Type, paste or drag Arabic numerals here, or use Hanum's keys.</translation>
     </message>
     <message id="langues.lhunpas">
         <source>One step backwards</source>
-        <translation>One step back</translation>
+        <translation>Delete the character before the cursor</translation>
     </message>
     <message id="langues.lheffacertout">
         <source>Clear all</source>
@@ -137,19 +137,19 @@
     </message>
     <message id="langues.lhmasquerclavierchiffres">
         <source>Hide numerals keyboard.</source>
-        <translation>Hide numerals keyboard.</translation>
+        <translation>Hide the numerals keyboard</translation>
     </message>
     <message id="langues.lhafficherclavierchiffres">
         <source>Show numerals keyboard.</source>
-        <translation>Show numerals keyboard.</translation>
+        <translation>Show the numerals keyboard</translation>
     </message>
     <message id="langues.lhmasquerclaviercaracteres">
         <source>Arabic numerals</source>
-        <translation>Hide characters keyboard.</translation>
+        <translation>Hide the characters keyboard</translation>
     </message>
     <message id="langues.lhafficherclaviercaracteres">
         <source>Show characters keyboard.</source>
-        <translation>Show characters keyboard.</translation>
+        <translation>Show the characters keyboard</translation>
     </message>
     <message id="langues.lxhorslimites">
         <source>Out of bound :

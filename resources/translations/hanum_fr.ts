@@ -57,7 +57,7 @@
     </message>
     <message id="langues.lmaideaHanum">
         <source>Hanum help</source>
-        <translation>Aide à Hanum</translation>
+        <translation>Aide de Hanum</translation>
     </message>
     <message id="langues.lmregles">
         <source>Rules of writing</source>
@@ -65,7 +65,7 @@
     </message>
     <message id="langues.lmaidesurtouche">
         <source>Help on key</source>
-        <translation>Aide sur les touches</translation>
+        <translation>Valeur des touches</translation>
     </message>
     <message id="langues.lmapropos">
         <source>About Hanum</source>
@@ -73,7 +73,7 @@
     </message>
     <message id="langues.lfcaractereschinois">
         <source>汉字</source>
-        <translation>Caractères chinois</translation>
+        <translation>Chiffres chinois</translation>
     </message>
     <message id="langues.lfchiffresarabes">
         <source>Arabic numerals</source>
@@ -121,15 +121,15 @@
     </message>
     <message id="langues.lhca">
         <source>Use Hanum keyboard, paste, drag or use your usual chinese input method.</source>
-        <translation>Utilisez le clavier de Hanum, collez, glissez ou servez-vous de votre méthode de saisie du chinois habituelle.</translation>
+        <translation>Tapez, collez ou déposez ici des chiffres chinois, ou utilisez les touches de Hanum.</translation>
     </message>
     <message id="langues.lhcr">
         <source>Use Hanum keyboard, paste, drag or use any input method.</source>
-        <translation>Utilisez le clavier de Hanum, collez, glissez ou servez-vous de n'importe quelle méthode de saisie.</translation>
+        <translation>Tapez, collez ou déposez ici des chiffres arabes, ou utilisez les touches de Hanum.</translation>
     </message>
     <message id="langues.lhunpas">
         <source>One step backwards</source>
-        <translation>Un pas en arrière</translation>
+        <translation>Effacer le caractère avant le curseur</translation>
     </message>
     <message id="langues.lheffacertout">
         <source>Clear all</source>
@@ -137,19 +137,19 @@
     </message>
     <message id="langues.lhmasquerclavierchiffres">
         <source>Hide numerals keyboard.</source>
-        <translation>Masquer le clavier des chiffres.</translation>
+        <translation>Masquer le clavier des chiffres</translation>
     </message>
     <message id="langues.lhafficherclavierchiffres">
         <source>Show numerals keyboard.</source>
-        <translation>Afficher le clavier des chiffres.</translation>
+        <translation>Afficher le clavier des chiffres</translation>
     </message>
     <message id="langues.lhmasquerclaviercaracteres">
         <source>Arabic numerals</source>
-        <translation>Masquer le clavier des caractères.</translation>
+        <translation>Masquer le clavier des caractères</translation>
     </message>
     <message id="langues.lhafficherclaviercaracteres">
         <source>Show characters keyboard.</source>
-        <translation>Afficher le clavier des caractères.</translation>
+        <translation>Afficher le clavier des caractères</translation>
     </message>
     <message id="langues.lxhorslimites">
         <source>Out of bound :
@@ -163,7 +163,7 @@ n'utilisez que des nombres compris entre -999999999999.99 et 999999999999.99.</t
     </message>
     <message id="langues.lxlefichieraideestintrouvable">
         <source>"Hanum Help" not found.</source>
-        <translation>« Aide à Hanum » est introuvable.</translation>
+        <translation>« Aide de Hanum » est introuvable.</translation>
     </message>
     <message id="langues.lbOK">
         <source>OK</source>
@@ -180,7 +180,7 @@ n'utilisez que des nombres compris entre -999999999999.99 et 999999999999.99.</t
     <message id="langues.lfgratuiciel">
         <source>Hanum is freeware.
 Share it freely with anyone who counts in Chinese.</source>
-        <translation>Hanum est un gratuiciel.
+        <translation>Hanum est un logiciel gratuit.
 Partagez-le librement avec tous ceux qui comptent en chinois.</translation>
     </message>
 </context>

@@ -65,7 +65,7 @@
     </message>
     <message id="langues.lmaidesurtouche">
         <source>Help on key</source>
-        <translation>按键提示</translation>
+        <translation>显示按键数值</translation>
     </message>
     <message id="langues.lmapropos">
         <source>About Hanum</source>
@@ -73,7 +73,7 @@
     </message>
     <message id="langues.lfcaractereschinois">
         <source>汉字</source>
-        <translation>汉字数字</translation>
+        <translation>中文数字</translation>
     </message>
     <message id="langues.lfchiffresarabes">
         <source>Arabic numerals</source>
@@ -121,15 +121,15 @@
     </message>
     <message id="langues.lhca">
         <source>Use Hanum keyboard, paste, drag or use your usual chinese input method.</source>
-        <translation>可使用 Hanum 键盘、粘贴、拖放，或使用常用的中文输入法。</translation>
+        <translation>在此输入、粘贴或拖入中文数字，也可以点击 Hanum 的按键。</translation>
     </message>
     <message id="langues.lhcr">
         <source>Use Hanum keyboard, paste, drag or use any input method.</source>
-        <translation>可使用 Hanum 键盘、粘贴、拖放，或使用任何输入法。</translation>
+        <translation>在此输入、粘贴或拖入阿拉伯数字，也可以点击 Hanum 的按键。</translation>
     </message>
     <message id="langues.lhunpas">
         <source>One step backwards</source>
-        <translation>后退一步</translation>
+        <translation>删除光标前的字符</translation>
     </message>
     <message id="langues.lheffacertout">
         <source>Clear all</source>
@@ -137,19 +137,19 @@
     </message>
     <message id="langues.lhmasquerclavierchiffres">
         <source>Hide numerals keyboard.</source>
-        <translation>隐藏数字键盘。</translation>
+        <translation>隐藏数字键盘</translation>
     </message>
     <message id="langues.lhafficherclavierchiffres">
         <source>Show numerals keyboard.</source>
-        <translation>显示数字键盘。</translation>
+        <translation>显示数字键盘</translation>
     </message>
     <message id="langues.lhmasquerclaviercaracteres">
         <source>Arabic numerals</source>
-        <translation>隐藏汉字键盘。</translation>
+        <translation>隐藏汉字键盘</translation>
     </message>
     <message id="langues.lhafficherclaviercaracteres">
         <source>Show characters keyboard.</source>
-        <translation>显示汉字键盘。</translation>
+        <translation>显示汉字键盘</translation>
     </message>
     <message id="langues.lxhorslimites">
         <source>Out of bound :
@@ -181,7 +181,7 @@ Use only nombres between -999999999999.99 and 999999999999.99.</source>
         <source>Hanum is freeware.
 Share it freely with anyone who counts in Chinese.</source>
         <translation>Hanum 是免费软件。
-欢迎自由分享给每一位用中文数数的人。</translation>
+欢迎分享给所有读写中文数字的人。</translation>
     </message>
 </context>
 </TS>

@@ -65,7 +65,7 @@
     </message>
     <message id="langues.lmaidesurtouche">
         <source>Help on key</source>
-        <translation>按鍵提示</translation>
+        <translation>顯示按鍵數值</translation>
     </message>
     <message id="langues.lmapropos">
         <source>About Hanum</source>
@@ -73,7 +73,7 @@
     </message>
     <message id="langues.lfcaractereschinois">
         <source>汉字</source>
-        <translation>漢字數字</translation>
+        <translation>中文數字</translation>
     </message>
     <message id="langues.lfchiffresarabes">
         <source>Arabic numerals</source>
@@ -121,15 +121,15 @@
     </message>
     <message id="langues.lhca">
         <source>Use Hanum keyboard, paste, drag or use your usual chinese input method.</source>
-        <translation>可使用 Hanum 鍵盤、貼上、拖放，或使用慣用的中文輸入法。</translation>
+        <translation>在此輸入、貼上或拖曳中文數字，也可以點按 Hanum 的按鍵。</translation>
     </message>
     <message id="langues.lhcr">
         <source>Use Hanum keyboard, paste, drag or use any input method.</source>
-        <translation>可使用 Hanum 鍵盤、貼上、拖放，或使用任何輸入法。</translation>
+        <translation>在此輸入、貼上或拖曳阿拉伯數字，也可以點按 Hanum 的按鍵。</translation>
     </message>
     <message id="langues.lhunpas">
         <source>One step backwards</source>
-        <translation>後退一步</translation>
+        <translation>刪除游標前的字元</translation>
     </message>
     <message id="langues.lheffacertout">
         <source>Clear all</source>
@@ -137,19 +137,19 @@
     </message>
     <message id="langues.lhmasquerclavierchiffres">
         <source>Hide numerals keyboard.</source>
-        <translation>隱藏數字鍵盤。</translation>
+        <translation>隱藏數字鍵盤</translation>
     </message>
     <message id="langues.lhafficherclavierchiffres">
         <source>Show numerals keyboard.</source>
-        <translation>顯示數字鍵盤。</translation>
+        <translation>顯示數字鍵盤</translation>
     </message>
     <message id="langues.lhmasquerclaviercaracteres">
         <source>Arabic numerals</source>
-        <translation>隱藏漢字鍵盤。</translation>
+        <translation>隱藏漢字鍵盤</translation>
     </message>
     <message id="langues.lhafficherclaviercaracteres">
         <source>Show characters keyboard.</source>
-        <translation>顯示漢字鍵盤。</translation>
+        <translation>顯示漢字鍵盤</translation>
     </message>
     <message id="langues.lxhorslimites">
         <source>Out of bound :
@@ -171,7 +171,7 @@ Use only nombres between -999999999999.99 and 999999999999.99.</source>
     </message>
     <message id="langues.lbOuvrirlangues">
         <source>Ouvrir "Préférences Système/International/Langues"</source>
-        <translation>打開語言與地區設定</translation>
+        <translation>開啟語言與地區設定</translation>
     </message>
     <message id="langues.llangueencours">
         <source>langue</source>
@@ -181,7 +181,7 @@ Use only nombres between -999999999999.99 and 999999999999.99.</source>
         <source>Hanum is freeware.
 Share it freely with anyone who counts in Chinese.</source>
         <translation>Hanum 是免費軟體。
-歡迎自由分享給每一位用中文數數的人。</translation>
+歡迎分享給所有讀寫中文數字的人。</translation>
     </message>
 </context>
 </TS>

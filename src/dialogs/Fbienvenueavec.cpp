@@ -12,6 +12,9 @@ void Fbienvenueavec::Layout()
     SetTitle(langues::lfbienvenuetitre());
     SetFrame(Document);
     SetSize(501, 501);
+    // The colour of the language pictures' page: the strip right of the 481-wide page and
+    // the margins round the controls then read as the page, not as a grey seam.
+    SetBackColor(QColor(0xF3, 0xF0, 0xE8));
 }
 
 void Fbienvenueavec::CreateControls() { CreateControls0(); }

@@ -1,9 +1,12 @@
 // Draws Hanum's seven pictures into the folder given as the first argument.
-// All wordings are in the tables below, so a wording is fixed here and the
-// pictures are rebuilt, never edited by hand.
+// All wordings are in the tables below, except the captions drawn on the Chinese
+// pages' buttons, which come from the interface tables in the folder given as the
+// second argument. A wording is fixed there and the pictures are rebuilt, never
+// edited by hand.
 
 #include <QColor>
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -14,6 +17,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QXmlStreamReader>
 
 #include <cstdio>
 
@@ -24,6 +28,7 @@ namespace {
 struct PageWords {
     const char *file;
     bool chinese; // set in the CJK family, and the push buttons get their labels from the picture
+    const char *table; // the interface table whose button captions the Chinese pages draw
     const char *title;
     const char *intro;
     const char *inputLead;
@@ -34,40 +39,37 @@ struct PageWords {
     const char *converted;
     const char *convertedWhy;
     const char *checkBox;
-    const char *openButton; // only drawn on the Chinese pages
-    const char *okButton; // only drawn on the Chinese pages
 };
 
 // French sets a no-break space (\u00a0) before ":" and ";", which also keeps
 // them from wrapping alone; "\n" forces a line break.
 const PageWords pages[] = {
-    {"ImageFR.png", false, "Bienvenue dans Hanum",
-        "Hanum convertit les nombres des chiffres chinois en chiffres arabes, "
-        "et inversement, à mesure que vous tapez.",
-        "Pour écrire des chiffres chinois\u00a0:",
-        {"les touches à l'écran de Hanum\u00a0;", "coller ou glisser un texte\u00a0;",
-            "la méthode de saisie chinoise de votre bureau\u00a0: le bouton du bas "
-            "ouvre les réglages de langue pour l'activer."},
-        "Exemples\u00a0:\ncelui de gauche est refusé, celui de droite "
-        "converti.",
-        "refusé", "deux chiffres de suite", "converti", "nombre bien écrit", "Ne plus afficher cette fenêtre", "", ""},
-    {"ImageEN.png", false, "Welcome to Hanum",
+    {"ImageFR.png", false, nullptr, "Bienvenue dans Hanum",
+        "Hanum convertit les nombres entre chiffres chinois et chiffres arabes, "
+        "dans les deux sens, au fur et à mesure de la frappe.",
+        "Pour saisir des chiffres chinois\u00a0:",
+        {"cliquez sur les touches à l'écran de Hanum\u00a0;", "collez ou faites glisser un texte\u00a0;",
+            "tapez avec la méthode de saisie du chinois de votre bureau\u00a0; "
+            "pour l'installer, le bouton du bas ouvre les réglages de langue."},
+        "Exemples\u00a0:\ncelui de gauche est refusé, celui de droite est converti.", "refusé", "deux chiffres de suite", "converti",
+        "nombre bien écrit", "Ne plus afficher cette fenêtre"},
+    {"ImageEN.png", false, nullptr, "Welcome to Hanum",
         "Hanum converts numbers between Chinese numerals and Arabic numerals, "
         "both ways, as you type.",
-        "To enter Chinese numerals, use:",
-        {"Hanum's on-screen keys;", "paste, or drag a text in;",
-            "your desktop's Chinese input method: the button below opens the "
-            "language settings to switch it on."},
+        "To enter Chinese numerals:",
+        {"click Hanum's on-screen keys;", "paste text, or drag it in;",
+            "type with your desktop's Chinese input method: the button below "
+            "opens the language settings, where you can add one."},
         "Two examples:\nthe left one is refused, the right one converted.", "refused", "two digits in a row", "converted",
-        "a well-formed number", "Don't show this window again", "", ""},
-    {"ImageSIMP.png", true, "欢迎使用 Hanum", "Hanum 在您输入的同时，把中文数字和阿拉伯数字互相转换。", "输入中文数字的方法：",
-        {"使用 Hanum 的屏幕按键；", "粘贴文本，或把文本拖进来；", "使用桌面的中文输入法：下面的按钮可打开语言设置。"},
-        "两个示例：\n左边的文本，\nHanum 拒绝；\n右边的文本，\nHanum 转换。", "拒绝", "两个数字相连", "转换", "写法正确", "不再显示此窗口",
-        "打开语言和地区设置", "好"},
-    {"ImageTRAD.png", true, "歡迎使用 Hanum", "Hanum 在您輸入的同時，把中文數字和阿拉伯數字互相轉換。", "輸入中文數字的方法：",
-        {"使用 Hanum 的螢幕按鍵；", "貼上文字，或把文字拖進來；", "使用桌面的中文輸入法：下面的按鈕可開啟語言設定。"},
-        "兩個範例：\n左邊的文字，\nHanum 拒絕；\n右邊的文字，\nHanum 轉換。", "拒絕", "兩個數字相連", "轉換", "寫法正確", "不再顯示此視窗",
-        "打開語言和地區設定", "好"},
+        "a well-formed number", "Don't show this window again"},
+    {"ImageSIMP.png", true, "hanum_zh_Hans.ts", "欢迎使用 Hanum", "Hanum 在你输入的同时，把中文数字和阿拉伯数字互相转换。",
+        "输入中文数字的方法：",
+        {"点击 Hanum 的屏幕按键；", "粘贴文字，或把文字拖进来；", "使用桌面的中文输入法：下面的按钮可打开语言设置。"},
+        "两个示例：\n左边的写错了，\n不能转换；\n右边的写对了，\n可以转换。", "拒绝", "两个数字相连", "转换", "写法正确", "不再显示此窗口"},
+    {"ImageTRAD.png", true, "hanum_zh_Hant.ts", "歡迎使用 Hanum", "Hanum 在你輸入的同時，把中文數字和阿拉伯數字互相轉換。",
+        "輸入中文數字的方法：",
+        {"點按 Hanum 的螢幕按鍵；", "貼上文字，或把文字拖曳進來；", "使用桌面的中文輸入法：下面的按鈕可開啟語言設定。"},
+        "兩個範例：\n左邊的寫錯了，\n無法轉換；\n右邊的寫對了，\n可以轉換。", "拒絕", "兩個數字相連", "轉換", "寫法正確", "不再顯示此視窗"},
 };
 
 struct ExampleWords {
@@ -92,7 +94,9 @@ const char *const iconArabic = "5";
 const char *const latinFamily = "DejaVu Sans";
 const char *const cjkFamily = "WenQuanYi Micro Hei";
 
-const QColor pageBack(0xF3, 0xF0, 0xE8); // never pure white: the program keys white out
+// Never pure white: the program keys white out. The welcome window has this colour for
+// its background, so a change here goes there too.
+const QColor pageBack(0xF3, 0xF0, 0xE8);
 const QColor titleInk(0x7A, 0x24, 0x1C);
 const QColor bodyInk(0x2B, 0x2B, 0x2B);
 const QColor quietInk(0x5E, 0x5A, 0x52);
@@ -400,7 +404,30 @@ void drawCaption(QPainter &p, const QRect &canvas, bool accepted, const QString 
     drawBlock(p, whyArea, why, whyFont, quietInk, Qt::AlignHCenter);
 }
 
-void makePage(const QDir &folder, const PageWords &words)
+// The text of a key in an interface table, so a drawn button says what the table says.
+QString tableText(const QDir &tables, const char *file, const QString &key)
+{
+    QFile table(tables.filePath(u8(file)));
+    if (!table.open(QIODevice::ReadOnly)) {
+        complain(QStringLiteral("cannot read %1").arg(table.fileName()));
+        return {};
+    }
+    QXmlStreamReader xml(&table);
+    QString id;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("message"))
+            id = xml.attributes().value(QLatin1String("id")).toString();
+        else if (xml.name() == QLatin1String("translation") && id == key)
+            return xml.readElementText();
+    }
+    complain(QStringLiteral("no %1 in %2").arg(key, table.fileName()));
+    return {};
+}
+
+void makePage(const QDir &folder, const QDir &tables, const PageWords &words)
 {
     QImage image = newImage(pageSize, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&image);
@@ -456,8 +483,8 @@ void makePage(const QDir &folder, const PageWords &words)
     // On the Chinese pages the push buttons have no captions: the labels are
     // drawn into the holes, over the buttons.
     if (zh) {
-        const QString open = u8(words.openButton);
-        const QString ok = u8(words.okButton);
+        const QString open = tableText(tables, words.table, QStringLiteral("langues.lbOuvrirlangues"));
+        const QString ok = tableText(tables, words.table, QStringLiteral("langues.lbOK"));
         const QFont openFont = fitOneLine(true, 13, open, openButton.width() - 12);
         const QFont okFont = fitOneLine(true, 13, ok, okButton.width() - 12);
         checkGlyphs(open, openFont);
@@ -490,8 +517,8 @@ bool haveFonts()
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: makepictures OUTPUT-FOLDER\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: makepictures OUTPUT-FOLDER TRANSLATIONS-FOLDER\n");
         return 2;
     }
     if (!haveFonts())
@@ -506,6 +533,6 @@ int main(int argc, char *argv[])
     for (const ExampleWords &words : examples)
         makeExample(folder, words);
     for (const PageWords &words : pages)
-        makePage(folder, words);
+        makePage(folder, QDir(QString::fromLocal8Bit(argv[2])), words);
     return failed ? 1 : 0;
 }

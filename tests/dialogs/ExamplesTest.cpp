@@ -1,0 +1,195 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <ostream>
+
+#include "Fixture.h"
+#include "PageExamples.h"
+#include "menus/Menu.h"
+#include "window/Fpr.h"
+
+// Readable failures for QString comparisons.
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+
+using dialogs_test::Choose;
+using dialogs_test::PageExample;
+using dialogs_test::StartConverter;
+using dialogs_test::UrlCatcher;
+
+namespace {
+
+const QString kRefused = QStringLiteral("????????");
+
+struct CharacterSet {
+    const char *name;
+    bool simplified;
+    bool usual;
+};
+
+const CharacterSet kSets[] = {
+    {"simplified usual", true, true},
+    {"simplified financial", true, false},
+    {"traditional usual", false, true},
+    {"traditional financial", false, false},
+};
+
+// Chosen from the Characters menu; the simplified item is the one this interface shows.
+void ChooseSet(const CharacterSet &set)
+{
+    QString script = QStringLiteral("caracteresChinoistraditionnel");
+    if (set.simplified) {
+        script = QString::fromUtf16(u"caracteresChinoissimplifié");
+        if (!Menu()->Lookup(script)->Visible())
+            script += QLatin1Char('1');
+    }
+    Choose(script);
+    Choose(set.usual ? QStringLiteral("caracteresnotationsusuelle") : QStringLiteral("caracteresnotationfinanciere"));
+}
+
+// The set a page example is written in: its script from the page's language, its notation
+// from its characters.
+const CharacterSet &SetOf(const PageExample &example)
+{
+    static const QString financial = QString::fromUtf16(u"壹贰叁肆伍陆柒捌玖拾佰仟貳參陸");
+    const bool simplified = example.lang != QLatin1String("zh-Hant");
+    bool usual = true;
+    for (QChar c : example.chinese)
+        usual = usual && !financial.contains(c);
+    for (const CharacterSet &set : kSets) {
+        if (set.simplified == simplified && set.usual == usual)
+            return set;
+    }
+    return kSets[0];
+}
+
+void ClickAt(QWidget *window, const QPoint &at, QWidget *expected)
+{
+    ASSERT_EQ(window->childAt(at), expected);
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+void ClickOn(QWidget *control) { ClickAt(control->window(), control->mapTo(control->window(), control->rect().center()), control); }
+
+// A click in the middle of the field, through its grey label while that still shows.
+void ClickInto(fw::EditField *field)
+{
+    ClickOn(field->viewport());
+    ASSERT_EQ(QApplication::focusWidget(), field);
+}
+
+// As the user does: a click into the field, Ctrl+A, and Ctrl+V with the text on the
+// clipboard, the keys going to whatever has the focus.
+void PasteInto(fw::EditField *field, const QString &text)
+{
+    ClickInto(field);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+}
+
+void ExpectReading(const PageExample &example, const QString &arabic, bool checkItalic)
+{
+    for (const CharacterSet &set : kSets) {
+        SCOPED_TRACE(set.name);
+        ChooseSet(set);
+        PasteInto(Fpr()->EFca(), example.chinese);
+        EXPECT_EQ(Fpr()->EFcr()->Text(), arabic) << "reading " << example.chinese.toStdString();
+        if (checkItalic) {
+            EXPECT_EQ(Fpr()->EFcr()->Italic(), example.italic) << "reading " << example.chinese.toStdString();
+        }
+    }
+}
+
+void ExpectWriting(const PageExample &example)
+{
+    const CharacterSet &set = SetOf(example);
+    SCOPED_TRACE(set.name);
+    ChooseSet(set);
+    PasteInto(Fpr()->EFcr(), example.arabic);
+    EXPECT_EQ(Fpr()->EFca()->Text(), example.chinese) << "writing " << example.arabic.toStdString();
+}
+
+// The page that the Help menu's item opens in this interface language.
+QString OpenedPage(const QString &itemName)
+{
+    UrlCatcher catcher;
+    Choose(itemName);
+    if (catcher.opened.size() != 1 || !catcher.opened.first().isLocalFile())
+        return {};
+    return catcher.opened.first().toLocalFile();
+}
+
+class PageExamples : public ::testing::TestWithParam<const char *>
+{
+protected:
+    void SetUp() override { StartConverter(); }
+};
+
+} // namespace
+
+// Each example numeral of the page, pasted into the converter, comes out exactly as printed:
+// a reading in whatever set the Characters menu holds, a writing in the set it is printed in.
+TEST_P(PageExamples, ConvertExactlyAsPrinted)
+{
+    const QString item = QString::fromLatin1(GetParam());
+    if (!Menu()->Lookup(item)->Visible())
+        GTEST_SKIP() << "this interface language has no such item in the Help menu";
+    const QString path = OpenedPage(item);
+    QFile page(path);
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << "no page opened by " << GetParam();
+    const QString file = QFileInfo(path).fileName();
+
+    QStringList problems;
+    const QList<PageExample> examples = dialogs_test::ReadPageExamples(QString::fromUtf8(page.readAll()), &problems);
+    EXPECT_TRUE(problems.isEmpty()) << file.toStdString() << ":\n" << problems.join(QLatin1Char('\n')).toStdString();
+    ASSERT_FALSE(examples.isEmpty()) << "no example is marked on " << file.toStdString();
+
+    for (const PageExample &example : examples) {
+        SCOPED_TRACE(QStringLiteral("%1, line %2").arg(file).arg(example.line).toStdString());
+        switch (example.kind) {
+        case PageExample::Kind::Read:
+            ExpectReading(example, example.arabic, true);
+            break;
+        case PageExample::Kind::Refused:
+            ExpectReading(example, kRefused, false);
+            break;
+        case PageExample::Kind::Write:
+            ExpectWriting(example);
+            break;
+        case PageExample::Kind::Both:
+            ExpectReading(example, example.arabic, true);
+            ExpectWriting(example);
+            break;
+        case PageExample::Kind::Unknown:
+            break;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HelpMenu, PageExamples, ::testing::Values("aideaideaHanum", "aideregles"), [](const ::testing::TestParamInfo<const char *> &info) {
+        return std::string(info.param == std::string("aideregles") ? "RulesPage" : "HelpPage");
+    });
+
+// The help pages' way back after question marks: a click into the Chinese field while it shows
+// the Arabic field's marks turns the Arabic text into marks too; clicking into the Arabic
+// field, clearing it with the clear-all button and typing the number again gives it back.
+TEST(QuestionMarks, TheWayBackThatTheHelpPagesGive)
+{
+    StartConverter();
+    PasteInto(Fpr()->EFcr(), QStringLiteral("12a"));
+    ASSERT_EQ(Fpr()->EFca()->Text(), QStringLiteral("???????"));
+
+    ClickInto(Fpr()->EFca());
+    ASSERT_EQ(Fpr()->EFcr()->Text(), kRefused);
+
+    ClickInto(Fpr()->EFcr());
+    ClickOn(Fpr()->BevelButton2());
+    EXPECT_EQ(Fpr()->EFcr()->Text(), QString());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
+    EXPECT_EQ(Fpr()->EFcr()->Text(), QStringLiteral("12"));
+    EXPECT_EQ(Fpr()->EFca()->Text(), QString::fromUtf16(u"十二"));
+}
