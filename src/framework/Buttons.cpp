@@ -22,7 +22,9 @@ void BevelButton::SetCaption(const QString &caption)
         setText(caption);
 }
 
-void BevelButton::SetAcceptFocus(bool accept) { setFocusPolicy(accept ? Qt::StrongFocus : Qt::NoFocus); }
+// A click never takes the focus from a text field: a button that accepts the focus is
+// reached with Tab only.
+void BevelButton::SetAcceptFocus(bool accept) { setFocusPolicy(accept ? Qt::TabFocus : Qt::NoFocus); }
 
 void BevelButton::focusInEvent(QFocusEvent *event)
 {

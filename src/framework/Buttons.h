@@ -10,7 +10,8 @@
 
 namespace fw {
 
-// A flat-bevelled key with a caption. With AcceptFocus off a click never takes the focus.
+// A flat-bevelled key with a caption. A click never takes the focus; with AcceptFocus on,
+// Tab can reach it.
 class BevelButton : public Control<QPushButton>
 {
 public:
