@@ -19,17 +19,17 @@ bool EditCommand(const QString &itemName)
     auto *field = dynamic_cast<EditField *>(FocusedControl());
     if (itemName == QLatin1String("EditCut")) {
         if (field)
-            field->cut();
+            field->Cut();
         return true;
     }
     if (itemName == QLatin1String("EditCopy")) {
         if (field)
-            field->copy();
+            field->Copy();
         return true;
     }
     if (itemName == QLatin1String("EditPaste")) {
         if (field)
-            field->paste();
+            field->Paste();
         return true;
     }
     return false;

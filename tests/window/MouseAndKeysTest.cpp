@@ -10,12 +10,11 @@ namespace {
 
 QString Z(const char16_t *s) { return QString::fromUtf16(s); }
 
-class MouseAndKeys : public UserFixture
-{
-protected:
-    static QString Arabic() { return window()->EFcr()->Text(); }
-    static QString Chinese() { return window()->EFca()->Text(); }
-};
+using namespace user;
+using MouseAndKeys = UserFixture;
+
+QString Arabic() { return Fpr()->EFcr()->Text(); }
+QString Chinese() { return Fpr()->EFca()->Text(); }
 
 TEST_F(MouseAndKeys, TypingGoesOnInTheArabicFieldAfterOneStepBackAndClearAll)
 {
