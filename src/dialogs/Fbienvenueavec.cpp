@@ -86,5 +86,5 @@ void Ouvririnternational(const QVector<QVariant> &parameters)
 class Fbienvenueavec *Fbienvenueavec()
 {
     static QPointer<class Fbienvenueavec> instance;
-    return fw::Implicit(instance);
+    return fw::Implicit(instance, QStringLiteral("Fbienvenueavec"));
 }

@@ -28,7 +28,7 @@ protected:
 Sample *TheSample()
 {
     static QPointer<Sample> slot;
-    return fw::Implicit(slot);
+    return fw::Implicit(slot, QStringLiteral("Sample"));
 }
 
 } // namespace
