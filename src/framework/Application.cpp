@@ -68,14 +68,16 @@ void Application::Quit(int exitCode)
     QCoreApplication::exit(exitCode);
 }
 
-int Run(int &argc, char **argv, const QString &appName, const std::function<void()> &startup, const std::function<void()> &shutdown)
+int Run(int &argc, char **argv, const QString &appName, const QString &resourceName, const std::function<void()> &startup,
+    const std::function<void()> &shutdown)
 {
     QApplication qtApp(argc, argv);
     QApplication::setApplicationName(appName);
+    QApplication::setApplicationDisplayName(appName);
     // Desktops match the running windows to the installed entry of that name, icon included.
-    QApplication::setDesktopFileName(appName);
+    QApplication::setDesktopFileName(resourceName);
     QApplication::setQuitOnLastWindowClosed(false);
-    SetAppResourceName(appName);
+    SetAppResourceName(resourceName);
     LoadLocalization();
     startup();
     QTimer::singleShot(0, &qtApp, [] {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "UserFixture.h"
+#include "support/Harness.h"
 #include "window/Fpr.h"
 
 namespace {
@@ -81,6 +82,19 @@ TEST_F(MouseAndKeys, TabReachesTheOneStepBackButtonButNoOtherButton)
     EXPECT_EQ(Arabic(), QStringLiteral("12"));
     Press(Qt::Key_Tab);
     EXPECT_EQ(Focused(), QStringLiteral("BevelButton1"));
+}
+
+TEST_F(MouseAndKeys, TheOutOfRangeAlertIsTitledWithTheProgramsName)
+{
+    QString title;
+    harness::AnswerModals([&](QWidget *modal) {
+        title = modal->windowTitle();
+        modal->close();
+    });
+    Click("EFcr");
+    Type(QStringLiteral("1234567890123"));
+    EXPECT_EQ(Chinese(), QStringLiteral("??????"));
+    EXPECT_EQ(title, QStringLiteral("Hanum"));
 }
 
 } // namespace
