@@ -22,7 +22,7 @@ public:
     static Application *Instance();
 
     fw::MenuBar *MenuBar() const { return menuBar_; }
-    void SetMenuBar(fw::MenuBar *bar) { menuBar_ = bar; }
+    void SetMenuBar(fw::MenuBar *bar);
 
     // Binds a command to the menu item of that name.
     void AddMenuHandler(const QString &itemName, std::function<bool()> handler);

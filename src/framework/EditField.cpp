@@ -6,6 +6,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include "EditCommands.h"
 #include "Focus.h"
 #include "Text.h"
 
@@ -32,6 +33,8 @@ EditField::EditField(QWidget *parent) : Control<QPlainTextEdit>(parent)
     setTabChangesFocus(true);
     document()->setDocumentMargin(2);
     QObject::connect(this, &QPlainTextEdit::textChanged, this, [this] { RaiseTextChange(); });
+    // Cut and Copy are offered while there is a selection.
+    QObject::connect(this, &QPlainTextEdit::selectionChanged, this, &RefreshEditCommands);
 }
 
 void EditField::RaiseTextChange()
