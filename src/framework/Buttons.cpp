@@ -50,6 +50,10 @@ CheckBox::CheckBox(QWidget *parent) : Control<QCheckBox>(parent)
     });
 }
 
+void CheckBox::SetCaptionDrawnByWindow(bool drawn) { captionDrawnByWindow_ = drawn; }
+
+bool CheckBox::hitButton(const QPoint &pos) const { return captionDrawnByWindow_ ? rect().contains(pos) : QCheckBox::hitButton(pos); }
+
 RadioButton::RadioButton(QWidget *parent) : Control<QRadioButton>(parent)
 {
     QObject::connect(this, &QRadioButton::clicked, this, [this] {
