@@ -13,7 +13,7 @@
 
 namespace {
 
-// The largest number, one line too long for the Chinese field.
+// The largest number: three lines of the Chinese field, which shows one and a half.
 const QString kLongChinese = QString::fromUtf16(u"九千九百九十九亿九千九百九十九万九千九百九十九点九九九九九九九");
 // Two lines of the Arabic field.
 const QString kLongArabic = QStringLiteral("0.") + QStringLiteral("1234567890").repeated(4);
