@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -125,7 +126,8 @@ TEST(WelcomeWindow, AClickOnTheLabelBesideTheBoxTicksAndUnticksIt)
         SCOPED_TRACE(row.name);
         StartConverter();
         App()->preflueafficherbienvenue = true;
-        class Fbienvenueavec *welcome = Fbienvenueavec();
+        // Closing deletes the window, maybe before ShowModal returns.
+        const QPointer<class Fbienvenueavec> welcome = Fbienvenueavec();
         harness::AnswerModals([&](QWidget *) {
             for (int i = 0; i < row.labelClicks; ++i)
                 ClickAt(welcome, kLabel);
@@ -133,7 +135,7 @@ TEST(WelcomeWindow, AClickOnTheLabelBesideTheBoxTicksAndUnticksIt)
         });
         welcome->ShowModal();
 
-        ASSERT_TRUE(welcome->IsClosed());
+        ASSERT_TRUE(!welcome || welcome->IsClosed());
         EXPECT_EQ(SavedPreferences().left(1), Preferences(row.welcomeAfter, false, true, true).left(1));
     }
 }
@@ -143,15 +145,17 @@ TEST(WelcomeWindow, TheBoxClickedThroughItsLabelTakesTheFocusAndSpaceUnticksIt)
     StartConverter();
     class Fbienvenueavec *welcome = Fbienvenueavec();
     bool tickedByClick = false;
+    bool tickedAfterSpace = true;
     harness::AnswerModals([&](QWidget *) {
         ClickAt(welcome, kLabel);
         tickedByClick = welcome->CheckBox1()->Value();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        tickedAfterSpace = welcome->CheckBox1()->Value();
         welcome->close();
     });
     welcome->ShowModal();
     EXPECT_TRUE(tickedByClick);
-    EXPECT_FALSE(welcome->CheckBox1()->Value());
+    EXPECT_FALSE(tickedAfterSpace);
 }
 
 TEST(WelcomeWindow, TheBoxLooksHoveredWhileTheMouseIsOverItsLabel)
