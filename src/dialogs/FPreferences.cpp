@@ -158,7 +158,7 @@ class FPreferences *FPreferences()
 {
     static QPointer<class FPreferences> instance;
     const bool building = !instance || instance->IsClosed();
-    class FPreferences *dialog = fw::Implicit(instance);
+    class FPreferences *dialog = fw::Implicit(instance, QStringLiteral("FPreferences"));
     if (building)
         dialog->Show();
     return dialog;

@@ -32,10 +32,11 @@ void Fbienvenueavec::CreateControls0()
     ok->SetBounds(410, 437, 71, 20);
     ok->Action = [this] { PushButton2_Action(); };
 
-    // Its label is drawn in the language picture.
+    // Its label is drawn in the language picture, beside the box.
     auto *dontShow = Add<fw::CheckBox>(QStringLiteral("CheckBox1"));
     dontShow->SetBounds(20, 469, 225, 20);
     dontShow->SetTextSize(10);
+    dontShow->SetCaptionDrawnByWindow(true);
 
     // The page lies over the controls: its transparent parts show them, and every
     // click goes through to them.
@@ -89,5 +90,5 @@ void Ouvririnternational(const QVector<QVariant> &parameters)
 class Fbienvenueavec *Fbienvenueavec()
 {
     static QPointer<class Fbienvenueavec> instance;
-    return fw::Implicit(instance);
+    return fw::Implicit(instance, QStringLiteral("Fbienvenueavec"));
 }

@@ -92,7 +92,7 @@ class fapropos *fapropos()
 {
     static QPointer<class fapropos> instance;
     const bool building = !instance || instance->IsClosed();
-    class fapropos *box = fw::Implicit(instance);
+    class fapropos *box = fw::Implicit(instance, QStringLiteral("fapropos"));
     if (building)
         box->Show();
     return box;

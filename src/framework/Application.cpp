@@ -4,37 +4,13 @@
 #include <QThread>
 #include <QTimer>
 
-#include "EditField.h"
-#include "Focus.h"
+#include "EditCommands.h"
 #include "Resources.h"
 
 namespace fw {
 
 namespace {
 Application *instance = nullptr;
-
-// Cut, Copy and Paste act on the edit field that has the focus, without program code.
-bool EditCommand(const QString &itemName)
-{
-    auto *field = dynamic_cast<EditField *>(FocusedControl());
-    if (itemName == QLatin1String("EditCut")) {
-        if (field)
-            field->cut();
-        return true;
-    }
-    if (itemName == QLatin1String("EditCopy")) {
-        if (field)
-            field->copy();
-        return true;
-    }
-    if (itemName == QLatin1String("EditPaste")) {
-        if (field)
-            field->paste();
-        return true;
-    }
-    return false;
-}
-
 } // namespace
 
 Application::Application() { instance = this; }
@@ -47,6 +23,12 @@ Application::~Application()
 
 Application *Application::Instance() { return instance; }
 
+void Application::SetMenuBar(fw::MenuBar *bar)
+{
+    menuBar_ = bar;
+    RefreshEditCommands();
+}
+
 void Application::AddMenuHandler(const QString &itemName, std::function<bool()> handler) { handlers_.insert(itemName, std::move(handler)); }
 
 void Application::ChooseMenuItem(const QString &itemName)
@@ -56,7 +38,8 @@ void Application::ChooseMenuItem(const QString &itemName)
         found.value()();
         return;
     }
-    EditCommand(itemName);
+    if (IsEditCommand(itemName))
+        RunEditCommand(itemName);
 }
 
 void Application::Quit(int exitCode)
@@ -68,14 +51,16 @@ void Application::Quit(int exitCode)
     QCoreApplication::exit(exitCode);
 }
 
-int Run(int &argc, char **argv, const QString &appName, const std::function<void()> &startup, const std::function<void()> &shutdown)
+int Run(int &argc, char **argv, const QString &appName, const QString &resourceName, const std::function<void()> &startup,
+    const std::function<void()> &shutdown)
 {
     QApplication qtApp(argc, argv);
     QApplication::setApplicationName(appName);
+    QApplication::setApplicationDisplayName(appName);
     // Desktops match the running windows to the installed entry of that name, icon included.
-    QApplication::setDesktopFileName(appName);
+    QApplication::setDesktopFileName(resourceName);
     QApplication::setQuitOnLastWindowClosed(false);
-    SetAppResourceName(appName);
+    SetAppResourceName(resourceName);
     LoadLocalization();
     startup();
     QTimer::singleShot(0, &qtApp, [] {

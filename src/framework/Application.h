@@ -22,7 +22,7 @@ public:
     static Application *Instance();
 
     fw::MenuBar *MenuBar() const { return menuBar_; }
-    void SetMenuBar(fw::MenuBar *bar) { menuBar_ = bar; }
+    void SetMenuBar(fw::MenuBar *bar);
 
     // Binds a command to the menu item of that name.
     void AddMenuHandler(const QString &itemName, std::function<bool()> handler);
@@ -40,9 +40,12 @@ private:
     QHash<QString, std::function<bool()>> handlers_;
 };
 
-// Starts Qt, loads the texts of the user's language from the resources of appName,
-// runs startup (which makes the application object), raises Open and runs the event
-// loop; then runs shutdown while Qt is still up. Returns the exit status.
-int Run(int &argc, char **argv, const QString &appName, const std::function<void()> &startup, const std::function<void()> &shutdown);
+// Starts Qt as the application appName (the name its windows and message boxes show),
+// loads the texts of the user's language from the resources installed under resourceName
+// (also the name of its desktop entry), runs startup (which makes the application object),
+// raises Open and runs the event loop; then runs shutdown while Qt is still up. Returns
+// the exit status.
+int Run(int &argc, char **argv, const QString &appName, const QString &resourceName, const std::function<void()> &startup,
+    const std::function<void()> &shutdown);
 
 } // namespace fw

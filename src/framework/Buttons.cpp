@@ -22,7 +22,9 @@ void BevelButton::SetCaption(const QString &caption)
         setText(caption);
 }
 
-void BevelButton::SetAcceptFocus(bool accept) { setFocusPolicy(accept ? Qt::StrongFocus : Qt::NoFocus); }
+// A click never takes the focus from a text field: a button that accepts the focus is
+// reached with Tab only.
+void BevelButton::SetAcceptFocus(bool accept) { setFocusPolicy(accept ? Qt::TabFocus : Qt::NoFocus); }
 
 void BevelButton::focusInEvent(QFocusEvent *event)
 {
@@ -47,6 +49,10 @@ CheckBox::CheckBox(QWidget *parent) : Control<QCheckBox>(parent)
             Action();
     });
 }
+
+void CheckBox::SetCaptionDrawnByWindow(bool drawn) { captionDrawnByWindow_ = drawn; }
+
+bool CheckBox::hitButton(const QPoint &pos) const { return captionDrawnByWindow_ ? rect().contains(pos) : QCheckBox::hitButton(pos); }
 
 RadioButton::RadioButton(QWidget *parent) : Control<QRadioButton>(parent)
 {

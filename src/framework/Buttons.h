@@ -10,7 +10,8 @@
 
 namespace fw {
 
-// A flat-bevelled key with a caption. With AcceptFocus off a click never takes the focus.
+// A flat-bevelled key with a caption. A click never takes the focus; with AcceptFocus on,
+// Tab can reach it.
 class BevelButton : public Control<QPushButton>
 {
 public:
@@ -51,7 +52,18 @@ public:
     bool Value() const { return isChecked(); }
     void SetValue(bool value) { setChecked(value); }
 
+    // For a box without a caption whose label the window draws beside it, within the
+    // box's bounds: the whole box then answers clicks and hovering, as it would with
+    // a caption of its own.
+    void SetCaptionDrawnByWindow(bool drawn);
+
     std::function<void()> Action;
+
+protected:
+    bool hitButton(const QPoint &pos) const override;
+
+private:
+    bool captionDrawnByWindow_ = false;
 };
 
 // A radio button; the radio buttons of one parent form one group.

@@ -1,10 +1,12 @@
 #include "EditField.h"
 
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include "EditCommands.h"
 #include "Focus.h"
 #include "Text.h"
 
@@ -31,10 +33,14 @@ EditField::EditField(QWidget *parent) : Control<QPlainTextEdit>(parent)
     setTabChangesFocus(true);
     document()->setDocumentMargin(2);
     QObject::connect(this, &QPlainTextEdit::textChanged, this, [this] { RaiseTextChange(); });
+    // Cut and Copy are offered while there is a selection.
+    QObject::connect(this, &QPlainTextEdit::selectionChanged, this, &RefreshEditCommands);
 }
 
 void EditField::RaiseTextChange()
 {
+    if (inUserEdit_)
+        changedInUserEdit_ = true;
     if (TextChange)
         TextChange();
 }
@@ -105,8 +111,58 @@ int EditField::ScrollPosition() const { return verticalScrollBar()->value(); }
 
 void EditField::SetScrollPosition(int line)
 {
+    if (inUserEdit_)
+        scrollAskedInUserEdit_ = line;
     if (verticalScrollBar()->value() != line)
         verticalScrollBar()->setValue(line);
+}
+
+// Qt scrolls to the caret after the TextChange handler has run, inside its own handling
+// of the key, commit, paste or drop; the program's scroll position is put back after it.
+bool EditField::HandleUserEdit(const std::function<bool()> &handle)
+{
+    if (inUserEdit_)
+        return handle();
+    inUserEdit_ = true;
+    changedInUserEdit_ = false;
+    scrollAskedInUserEdit_.reset();
+    const QPointer<EditField> alive(this);
+    const bool result = handle();
+    if (!alive)
+        return result;
+    inUserEdit_ = false;
+    if (changedInUserEdit_ && scrollAskedInUserEdit_)
+        SetScrollPosition(*scrollAskedInUserEdit_);
+    return result;
+}
+
+bool EditField::event(QEvent *event)
+{
+    return HandleUserEdit([&] { return Control<QPlainTextEdit>::event(event); });
+}
+
+// Clicks, drops and the context menu's commands reach the field through its viewport.
+bool EditField::viewportEvent(QEvent *event)
+{
+    return HandleUserEdit([&] { return Control<QPlainTextEdit>::viewportEvent(event); });
+}
+
+void EditField::Cut()
+{
+    HandleUserEdit([this] {
+        cut();
+        return true;
+    });
+}
+
+void EditField::Copy() { copy(); }
+
+void EditField::Paste()
+{
+    HandleUserEdit([this] {
+        paste();
+        return true;
+    });
 }
 
 bool EditField::HasFocus() const { return FocusedControl() == this; }

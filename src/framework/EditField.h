@@ -2,6 +2,7 @@
 
 #include <QPlainTextEdit>
 #include <functional>
+#include <optional>
 
 #include "Control.h"
 #include "FocusEvents.h"
@@ -29,6 +30,8 @@ public:
     bool Italic() const { return italic_; }
     void SetItalic(bool italic);
 
+    // The first line shown. A position that the program sets while the field handles the
+    // user's typing, paste or drop holds once that handling is over.
     int ScrollPosition() const;
     void SetScrollPosition(int line);
 
@@ -43,7 +46,14 @@ public:
     // Runs before the field's own handling of a click; returning true consumes the click.
     std::function<bool(int x, int y)> MouseDown;
 
+    // The framework's own Cut, Copy and Paste.
+    void Cut();
+    void Copy();
+    void Paste();
+
 protected:
+    bool event(QEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
@@ -51,8 +61,14 @@ protected:
 private:
     void RaiseTextChange();
     void TakeFocus();
+    bool HandleUserEdit(const std::function<bool()> &handle);
 
     bool italic_ = false;
+    // While the field handles an edit of the user's: whether its text changed, and the
+    // last scroll position that the program set meanwhile.
+    bool inUserEdit_ = false;
+    bool changedInUserEdit_ = false;
+    std::optional<int> scrollAskedInUserEdit_;
 };
 
 } // namespace fw

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "EditCommands.h"
 #include "FocusEvents.h"
 
 namespace fw {
@@ -13,12 +14,18 @@ QPointer<QWidget> focused;
 
 QWidget *FocusedControl() { return focused.data(); }
 
-void NoteFocusIn(QWidget *control) { focused = control; }
+// What the Edit menu offers follows the focus.
+void NoteFocusIn(QWidget *control)
+{
+    focused = control;
+    RefreshEditCommands();
+}
 
 void NoteFocusOut(QWidget *control)
 {
     if (focused == control)
         focused = nullptr;
+    RefreshEditCommands();
 }
 
 void ClearFocus()
@@ -27,6 +34,7 @@ void ClearFocus()
     if (!was)
         return;
     focused = nullptr;
+    RefreshEditCommands();
     if (auto *events = dynamic_cast<FocusEvents *>(was))
         events->RaiseLostFocus();
     was->clearFocus();

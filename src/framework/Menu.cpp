@@ -5,6 +5,7 @@
 #include <QMenuBar>
 
 #include "Application.h"
+#include "EditCommands.h"
 
 namespace fw {
 
@@ -50,6 +51,15 @@ void MenuItem::SetChecked(bool checked)
         action_->setCheckable(checked);
         action_->setChecked(checked);
     }
+}
+
+// The framework's own edit commands are the only items whose command it knows.
+bool MenuItem::Enabled() const { return autoEnable_ || !IsEditCommand(name_) || EditCommandApplies(name_); }
+
+void MenuItem::RefreshEnabled()
+{
+    if (action_)
+        action_->setEnabled(Enabled());
 }
 
 void MenuItem::SetVisible(bool visible)
@@ -101,6 +111,7 @@ void MenuItem::MakeMenu()
     menu_->setObjectName(name_);
     menu_->menuAction()->setObjectName(name_);
     menu_->menuAction()->setVisible(visible_);
+    QObject::connect(menu_.data(), &QMenu::aboutToShow, menu_.data(), &RefreshEditCommands);
 }
 
 void MenuItem::MakeAction(QMenu *owner)
@@ -121,6 +132,7 @@ void MenuItem::MakeAction(QMenu *owner)
     else
         action_->setMenuRole(QAction::NoRole);
     action_->setVisible(visible_);
+    action_->setEnabled(Enabled());
     SetChecked(checked_);
     QObject::connect(action_.data(), &QAction::triggered, action_.data(), [this] {
         // Qt turns a checkable action over on a click; the mark is the program's to set.

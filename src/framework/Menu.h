@@ -30,8 +30,11 @@ public:
     // "Cmd+X" style; the command key is Ctrl here.
     QString KeyboardShortcut() const { return shortcut_; }
     void SetKeyboardShortcut(const QString &shortcut);
+    // An item that does not enable itself is enabled only while its command can act.
     bool AutoEnable() const { return autoEnable_; }
     void SetAutoEnable(bool autoEnable) { autoEnable_ = autoEnable; }
+    bool Enabled() const;
+    void RefreshEnabled();
     bool Checked() const { return checked_; }
     void SetChecked(bool checked);
     bool Visible() const { return visible_; }

@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPointer>
 
 #include "Buttons.h"
 #include "Dialogs.h"
@@ -94,9 +95,12 @@ void Window::ShowModal()
     QEventLoop loop;
     modalLoop_ = &loop;
     NotifyModalShown(this);
+    // Closing deletes the window later, and that may come before the loop returns.
+    const QPointer<Window> alive(this);
     if (!closed_)
         loop.exec();
-    modalLoop_ = nullptr;
+    if (alive)
+        modalLoop_ = nullptr;
 }
 
 void Window::Close()

@@ -93,11 +93,13 @@ private:
     bool closed_ = false;
 };
 
-// The implicit instance kept in slot: built on first use and again after it closed.
-template <class T> T *Implicit(QPointer<T> &slot)
+// The implicit instance kept in slot: built on first use and again after it closed. The
+// window is named after the class it is registered under, so that tools find it by name.
+template <class T> T *Implicit(QPointer<T> &slot, const QString &className)
 {
     if (!slot || slot->IsClosed()) {
         slot = new T;
+        slot->setObjectName(className);
         slot->Construct();
     }
     return slot.data();

@@ -193,5 +193,5 @@ void Fpr::CreateControls1()
 class Fpr *Fpr()
 {
     static QPointer<class Fpr> instance;
-    return fw::Implicit(instance);
+    return fw::Implicit(instance, QStringLiteral("Fpr"));
 }

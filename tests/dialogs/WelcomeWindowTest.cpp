@@ -1,3 +1,9 @@
+#include <QApplication>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "Fixture.h"
@@ -74,4 +80,112 @@ TEST(WelcomeWindow, OkWithTheBoxTickedIsTheOnlyWayToSwitchItOff)
         // The other three are saved as they were.
         EXPECT_EQ(SavedPreferences(), Preferences(row.welcomeAfter, false, false, true));
     }
+}
+
+namespace {
+
+// A click at a point of the welcome window, in the coordinates of its design.
+void ClickAt(class Fbienvenueavec *welcome, QPoint at)
+{
+    QTest::mouseClick(welcome->windowHandle(), Qt::LeftButton, {}, welcome->Content()->mapTo(welcome, at));
+}
+
+// The middle of the words that the page prints beside the box.
+const QPoint kLabel(100, 479);
+
+// Keeps how the style was last asked to draw a check box's indicator.
+class IndicatorSpy : public QProxyStyle
+{
+public:
+    IndicatorSpy() : QProxyStyle(QStyleFactory::create(QStringLiteral("fusion"))) { }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter, const QWidget *widget) const override
+    {
+        if (element == PE_IndicatorCheckBox)
+            drawn = option->state;
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+    mutable State drawn;
+};
+
+} // namespace
+
+TEST(WelcomeWindow, AClickOnTheLabelBesideTheBoxTicksAndUnticksIt)
+{
+    struct Row {
+        const char *name;
+        int labelClicks;
+        bool welcomeAfter;
+    };
+    const Row rows[] = {
+        {"one click on the label, OK", 1, false},
+        {"two clicks on the label, OK", 2, true},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        StartConverter();
+        App()->preflueafficherbienvenue = true;
+        // Closing deletes the window, maybe before ShowModal returns.
+        const QPointer<class Fbienvenueavec> welcome = Fbienvenueavec();
+        harness::AnswerModals([&](QWidget *) {
+            for (int i = 0; i < row.labelClicks; ++i)
+                ClickAt(welcome, kLabel);
+            ClickAt(welcome, welcome->PushButton2()->geometry().center());
+        });
+        welcome->ShowModal();
+
+        ASSERT_TRUE(!welcome || welcome->IsClosed());
+        EXPECT_EQ(SavedPreferences().left(1), Preferences(row.welcomeAfter, false, true, true).left(1));
+    }
+}
+
+TEST(WelcomeWindow, TheBoxClickedThroughItsLabelTakesTheFocusAndSpaceUnticksIt)
+{
+    StartConverter();
+    class Fbienvenueavec *welcome = Fbienvenueavec();
+    bool tickedByClick = false;
+    bool tickedAfterSpace = true;
+    harness::AnswerModals([&](QWidget *) {
+        ClickAt(welcome, kLabel);
+        tickedByClick = welcome->CheckBox1()->Value();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        tickedAfterSpace = welcome->CheckBox1()->Value();
+        welcome->close();
+    });
+    welcome->ShowModal();
+    EXPECT_TRUE(tickedByClick);
+    EXPECT_FALSE(tickedAfterSpace);
+}
+
+TEST(WelcomeWindow, TheBoxLooksHoveredWhileTheMouseIsOverItsLabel)
+{
+    struct Row {
+        const char *name;
+        QPoint at;
+        bool hovered;
+    };
+    const Row rows[] = {
+        {"over the box", {30, 479}, true},
+        {"over the label", kLabel, true},
+        {"over the label's last letters", {240, 479}, true},
+        {"beside the label", {300, 479}, false},
+        {"over the illustration", {150, 300}, false},
+    };
+    StartConverter();
+    class Fbienvenueavec *welcome = Fbienvenueavec();
+    IndicatorSpy spy;
+    welcome->CheckBox1()->setStyle(&spy);
+    harness::AnswerModals([&](QWidget *) {
+        for (const Row &row : rows) {
+            SCOPED_TRACE(row.name);
+            // A mouse comes in steps: the first into the window only enters it.
+            for (const QPoint step : {row.at - QPoint(1, 0), row.at})
+                QTest::mouseMove(welcome->windowHandle(), welcome->Content()->mapTo(welcome, step));
+            welcome->grab();
+            EXPECT_EQ(spy.drawn.testFlag(QStyle::State_MouseOver), row.hovered);
+        }
+        welcome->close();
+    });
+    welcome->ShowModal();
 }

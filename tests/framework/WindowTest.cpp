@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -20,6 +21,9 @@ protected:
     {
         Add<fw::StaticText>(QStringLiteral("label"));
         Add<fw::DisclosureTriangle>(QStringLiteral("triangle"));
+        auto *ok = Add<fw::PushButton>(QStringLiteral("ok"));
+        ok->SetBounds(10, 300, 80, 30);
+        ok->Action = [this] { Close(); };
         ++built;
     }
     void Event_Close() override { ++closed; }
@@ -28,7 +32,7 @@ protected:
 Sample *TheSample()
 {
     static QPointer<Sample> slot;
-    return fw::Implicit(slot);
+    return fw::Implicit(slot, QStringLiteral("Sample"));
 }
 
 } // namespace
@@ -78,6 +82,18 @@ TEST(Window, SettingATrianglesValueRaisesItsActionOnce)
     EXPECT_TRUE(triangle->Value());
     EXPECT_EQ(actions, 2);
     window->Close();
+}
+
+TEST(Window, AModalWindowClosedByAClickOnItsButtonIsLeftAlone)
+{
+    // The close deletes the window, which may happen before ShowModal returns.
+    const QPointer<Sample> window = TheSample();
+    QTimer::singleShot(0, window, [window] {
+        QWidget *ok = window->Find<QWidget>(QStringLiteral("ok"));
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, ok->mapTo(window, ok->rect().center()));
+    });
+    window->ShowModal();
+    EXPECT_TRUE(!window || window->IsClosed());
 }
 
 TEST(Window, ShowModalReturnsOnceTheWindowHasClosed)

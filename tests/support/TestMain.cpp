@@ -20,7 +20,7 @@ int main(int argc, char **argv)
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("hanum"));
+    QApplication::setApplicationName(QStringLiteral("Hanum"));
     QApplication::setQuitOnLastWindowClosed(false);
     fw::SetAppResourceName(QStringLiteral("hanum"));
     fw::LoadLocalization();

@@ -189,7 +189,7 @@ TEST_F(FprDesign, LegendSizesAndTheDecimalPointException)
     EXPECT_EQ(window->EFcr()->TextSize(), 16);
 }
 
-TEST_F(FprDesign, OnlyTheOneStepBackButtonTakesTheFocusOnAClick)
+TEST_F(FprDesign, NoButtonTakesTheFocusOnAClick)
 {
     class Fpr *window = ::Fpr();
     window->Show();
@@ -201,7 +201,8 @@ TEST_F(FprDesign, OnlyTheOneStepBackButtonTakesTheFocusOnAClick)
         SCOPED_TRACE(name.toStdString());
         QTest::mouseClick(control, Qt::LeftButton);
         // The window need not be active: focusWidget names the control a click focused.
-        EXPECT_EQ(window->focusWidget() == control, name == QLatin1String("BevelButton1"));
+        // The one-step-back button is reached with Tab only.
+        EXPECT_NE(window->focusWidget(), control);
     }
 }
 

@@ -1,0 +1,100 @@
+// Clicks on the converter window's buttons and keys typed after them.
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include "UserFixture.h"
+#include "support/Harness.h"
+#include "window/Fpr.h"
+
+namespace {
+
+QString Z(const char16_t *s) { return QString::fromUtf16(s); }
+
+using namespace user;
+using MouseAndKeys = UserFixture;
+
+QString Arabic() { return Fpr()->EFcr()->Text(); }
+QString Chinese() { return Fpr()->EFca()->Text(); }
+
+TEST_F(MouseAndKeys, TypingGoesOnInTheArabicFieldAfterOneStepBackAndClearAll)
+{
+    Click("EFcr");
+    Type(QStringLiteral("123"));
+    Click("BevelButton1");
+    EXPECT_EQ(Focused(), QStringLiteral("EFcr"));
+    Type(QStringLiteral("4"));
+    EXPECT_EQ(Arabic(), QStringLiteral("124"));
+    EXPECT_EQ(Chinese(), Z(u"一百二十四"));
+
+    Click("BevelButton2");
+    EXPECT_EQ(Focused(), QStringLiteral("EFcr"));
+    Type(QStringLiteral("5"));
+    EXPECT_EQ(Arabic(), QStringLiteral("5"));
+    EXPECT_EQ(Chinese(), Z(u"五"));
+}
+
+TEST_F(MouseAndKeys, OneStepBackAtTheStartOfTheChineseFieldLeavesTheCaretWhereItWas)
+{
+    Click("EFca");
+    Commit(Z(u"一百五"));
+    Press(Qt::Key_Home);
+    Click("BevelButton1");
+    EXPECT_EQ(Focused(), QStringLiteral("EFca"));
+    Commit(Z(u"三"));
+    EXPECT_EQ(Chinese(), Z(u"三一百五"));
+    EXPECT_EQ(Arabic(), QStringLiteral("????????"));
+}
+
+TEST_F(MouseAndKeys, KeysAndTrianglesNeverTakeTheFocusFromTheField)
+{
+    struct Row {
+        const char *click;
+        const char *field; // the field that has the focus afterwards
+    };
+    // In order: each click is made with the focus where the row before left it.
+    const Row rows[] = {
+        {"BB1", "EFcr"},
+        {"DisclosureTriangle2", "EFcr"},
+        {"DisclosureTriangle2", "EFcr"},
+        {"BBch3", "EFca"},
+        {"DisclosureTriangle1", "EFca"},
+        {"DisclosureTriangle1", "EFca"},
+        {"BevelButton2", "EFca"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.click);
+        Click(row.click);
+        EXPECT_EQ(Focused(), QLatin1String(row.field));
+    }
+    Commit(Z(u"七"));
+    EXPECT_EQ(Chinese(), Z(u"七"));
+}
+
+TEST_F(MouseAndKeys, TabReachesTheOneStepBackButtonButNoOtherButton)
+{
+    Click("EFcr");
+    Type(QStringLiteral("123"));
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Focused(), QStringLiteral("BevelButton1"));
+    // Space presses the button that Tab reached.
+    Press(Qt::Key_Space);
+    EXPECT_EQ(Arabic(), QStringLiteral("12"));
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Focused(), QStringLiteral("BevelButton1"));
+}
+
+TEST_F(MouseAndKeys, TheOutOfRangeAlertIsTitledWithTheProgramsName)
+{
+    QString title;
+    harness::AnswerModals([&](QWidget *modal) {
+        title = modal->windowTitle();
+        modal->close();
+    });
+    Click("EFcr");
+    Type(QStringLiteral("1234567890123"));
+    EXPECT_EQ(Chinese(), QStringLiteral("??????"));
+    EXPECT_EQ(title, QStringLiteral("Hanum"));
+}
+
+} // namespace
