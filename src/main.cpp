@@ -1,4 +1,5 @@
 #include "app/Startup.h"
 #include "framework/Application.h"
+#include "texts/langues.h"
 
-int main(int argc, char *argv[]) { return fw::Run(argc, argv, QStringLiteral("hanum"), Startup, Shutdown); }
+int main(int argc, char *argv[]) { return fw::Run(argc, argv, QStringLiteral("hanum"), langues::languedesecours, Startup, Shutdown); }

@@ -68,7 +68,8 @@ void Application::Quit(int exitCode)
     QCoreApplication::exit(exitCode);
 }
 
-int Run(int &argc, char **argv, const QString &appName, const std::function<void()> &startup, const std::function<void()> &shutdown)
+int Run(int &argc, char **argv, const QString &appName, const QString &fallbackLanguage, const std::function<void()> &startup,
+    const std::function<void()> &shutdown)
 {
     QApplication qtApp(argc, argv);
     QApplication::setApplicationName(appName);
@@ -76,7 +77,7 @@ int Run(int &argc, char **argv, const QString &appName, const std::function<void
     QApplication::setDesktopFileName(appName);
     QApplication::setQuitOnLastWindowClosed(false);
     SetAppResourceName(appName);
-    LoadLocalization();
+    LoadLocalization(fallbackLanguage);
     startup();
     QTimer::singleShot(0, &qtApp, [] {
         if (Application *app = Application::Instance())

@@ -40,9 +40,11 @@ private:
     QHash<QString, std::function<bool()>> handlers_;
 };
 
-// Starts Qt, loads the texts of the user's language from the resources of appName,
-// runs startup (which makes the application object), raises Open and runs the event
-// loop; then runs shutdown while Qt is still up. Returns the exit status.
-int Run(int &argc, char **argv, const QString &appName, const std::function<void()> &startup, const std::function<void()> &shutdown);
+// Starts Qt, loads the texts of the user's language from the resources of appName (those
+// of fallbackLanguage when the user's has none), runs startup (which makes the application
+// object), raises Open and runs the event loop; then runs shutdown while Qt is still up.
+// Returns the exit status.
+int Run(int &argc, char **argv, const QString &appName, const QString &fallbackLanguage, const std::function<void()> &startup,
+    const std::function<void()> &shutdown);
 
 } // namespace fw

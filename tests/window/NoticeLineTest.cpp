@@ -8,7 +8,7 @@
 namespace {
 
 // A character of another set typed with one set selected, and the sentence that names the
-// selected set in each interface language (de has no table: the built-in names run together).
+// selected set in each interface language (de has no table and gets the English one).
 struct Row {
     const char *language;
     bool simplified;
@@ -22,7 +22,7 @@ const Row kRows[] = {
     {"en", true, false, u"二", u"Not all characters are in \"Simplified Chinese Financial notation\"."},
     {"en", false, true, u"贰", u"Not all characters are in \"Traditional Chinese Usual notation\"."},
     {"en", false, false, u"二", u"Not all characters are in \"Traditional Chinese Financial notation\"."},
-    {"de", false, false, u"二", u"Yes, but some characters do not matchTraditional chineseFinancial notation"},
+    {"de", false, false, u"二", u"Not all characters are in \"Traditional Chinese Financial notation\"."},
     {"fr", true, true, u"貳", u"Tout n'est pas en \"Chinois simplifié Notation usuelle\"."},
     {"fr", true, false, u"二", u"Tout n'est pas en \"Chinois simplifié Notation financière\"."},
     {"fr", false, true, u"贰", u"Tout n'est pas en \"Chinois traditionnel Notation usuelle\"."},
@@ -56,7 +56,7 @@ TEST(NoticeLine, NamesTheSelectedSetInTheInterfaceLanguage)
 
         EXPECT_EQ(window->EFcr()->Text(), QStringLiteral("2"));
         EXPECT_EQ(window->StaticText4()->Text(), QString::fromUtf16(row.sentence));
-        EXPECT_EQ(window->StaticText4()->TextSize(), Chinese(row) ? 17 : QByteArray(row.language) == "de" ? 12 : 10);
+        EXPECT_EQ(window->StaticText4()->TextSize(), Chinese(row) ? 17 : 10);
     }
     EXPECT_GT(rows, 0) << "no sentence for this interface language";
 }
