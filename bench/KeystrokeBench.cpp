@@ -12,6 +12,7 @@
 #include "app/Startup.h"
 #include "framework/Dialogs.h"
 #include "framework/Resources.h"
+#include "texts/langues.h"
 #include "window/Fpr.h"
 
 namespace {
@@ -81,7 +82,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     fw::SetAppResourceName(QStringLiteral("hanum"));
-    fw::LoadLocalization();
+    fw::LoadLocalization(langues::languedesecours);
     fw::SetModalObserver([](QWidget *modal) { modal->close(); });
     Startup();
     App()->Event_Open();

@@ -10,6 +10,7 @@
 #include "framework/Dialogs.h"
 #include "framework/Resources.h"
 #include "menus/Menu.h"
+#include "texts/langues.h"
 #include "window/Fpr.h"
 
 namespace {
@@ -27,7 +28,7 @@ void StartOnce()
     static char *argv[] = {name, nullptr};
     application = new QApplication(argc, argv);
     fw::SetAppResourceName(QStringLiteral("hanum"));
-    fw::LoadLocalization();
+    fw::LoadLocalization(langues::languedesecours);
     // The out-of-range alert and the welcome window are answered at once.
     fw::SetModalObserver([](QWidget *modal) { modal->close(); });
     Startup();

@@ -81,7 +81,7 @@
     </message>
     <message id="langues.lfouimais1">
         <source>Yes, but some characters do not match</source>
-        <translation>Yes, but some characters do not match</translation>
+        <translation>Not all characters are in</translation>
     </message>
     <message id="langues.lfversion">
         <source>Version 1.0</source>
@@ -155,7 +155,7 @@
         <source>Out of bound :
 Use only nombres between -999999999999.99 and 999999999999.99.</source>
         <translation>Out of range:
-use only numbers between -999999999999.99 and 999999999999.99.</translation>
+Use only numbers between -999999999999.99 and 999999999999.99.</translation>
     </message>
     <message id="langues.lxlefichierregleestintrouvable">
         <source>"Rules of writing" not found.</source>

@@ -81,7 +81,7 @@
     </message>
     <message id="langues.lfouimais1">
         <source>Yes, but some characters do not match</source>
-        <translation>Oui, mais certains caractères ne correspondent pas à</translation>
+        <translation>Tout n'est pas en</translation>
     </message>
     <message id="langues.lfversion">
         <source>Version 1.0</source>

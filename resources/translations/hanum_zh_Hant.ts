@@ -155,7 +155,8 @@
         <source>Out of bound :
 Use only nombres between -999999999999.99 and 999999999999.99.</source>
         <translation>超出範圍：
-只能使用 -999999999999.99 到 999999999999.99 之間的數。</translation>
+只能使用 -999999999999.99
+到 999999999999.99 之間的數。</translation>
     </message>
     <message id="langues.lxlefichierregleestintrouvable">
         <source>"Rules of writing" not found.</source>

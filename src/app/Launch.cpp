@@ -28,6 +28,14 @@ void PrepareWelcome(const fw::PictureRef &page, bool withCaptions)
     }
 }
 
+// At size 20 the Arabic placeholder is taller than its design box, whose foot the field
+// would cut: it stands centred in the field instead, its characters whole.
+void CentreInField(fw::StaticText *placeholder, const fw::EditField *field)
+{
+    const int height = placeholder->TextHeight();
+    placeholder->SetBounds(placeholder->Left(), (field->Height() - height) / 2, placeholder->Width(), height);
+}
+
 void LoadCharacters(class App *app)
 {
     if (app->prefluesimplifie) {
@@ -105,6 +113,8 @@ void App::Event_Open()
     // The placeholders' texts in the interface language replace the design's.
     Fpr()->StaticText1()->SetText(langues::lfcaractereschinois());
     Fpr()->StaticText5()->SetText(langues::lfchiffresarabes());
+    if (ChineseInterface())
+        CentreInField(Fpr()->StaticText5(), Fpr()->EFcr());
 
     // Both keyboards start unfolded.
     FenetreClavierCaracteres()->SetChecked(true);

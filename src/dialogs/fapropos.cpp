@@ -54,7 +54,8 @@ void fapropos::CreateControls0()
 
     AddText(this, QStringLiteral("StaticText2"), {0, 87, 228, 20}, 20, false)->SetText(QStringLiteral("Hanum"));
     AddText(this, QStringLiteral("StaticText3"), {0, 112, 228, 17}, 12, false)->SetText(langues::lfversion());
-    AddText(this, QStringLiteral("StaticText1"), {0, 140, 228, 90}, 12, true)->SetText(langues::lfgratuiciel());
+    // The credit keeps clear of the box's sides, where a long line would touch them.
+    AddText(this, QStringLiteral("StaticText1"), {12, 140, 204, 90}, 12, true)->SetText(langues::lfgratuiciel());
 
     auto *mail = AddText(this, QStringLiteral("StaticText4"), {0, 248, 228, 16}, 12, true);
     mail->SetText(kMailShown);

@@ -51,8 +51,8 @@ void Application::Quit(int exitCode)
     QCoreApplication::exit(exitCode);
 }
 
-int Run(int &argc, char **argv, const QString &appName, const QString &resourceName, const std::function<void()> &startup,
-    const std::function<void()> &shutdown)
+int Run(int &argc, char **argv, const QString &appName, const QString &resourceName, const QString &fallbackLanguage,
+    const std::function<void()> &startup, const std::function<void()> &shutdown)
 {
     QApplication qtApp(argc, argv);
     QApplication::setApplicationName(appName);
@@ -61,7 +61,7 @@ int Run(int &argc, char **argv, const QString &appName, const QString &resourceN
     QApplication::setDesktopFileName(resourceName);
     QApplication::setQuitOnLastWindowClosed(false);
     SetAppResourceName(resourceName);
-    LoadLocalization();
+    LoadLocalization(fallbackLanguage);
     startup();
     QTimer::singleShot(0, &qtApp, [] {
         if (Application *app = Application::Instance())

@@ -42,10 +42,10 @@ private:
 
 // Starts Qt as the application appName (the name its windows and message boxes show),
 // loads the texts of the user's language from the resources installed under resourceName
-// (also the name of its desktop entry), runs startup (which makes the application object),
-// raises Open and runs the event loop; then runs shutdown while Qt is still up. Returns
-// the exit status.
-int Run(int &argc, char **argv, const QString &appName, const QString &resourceName, const std::function<void()> &startup,
-    const std::function<void()> &shutdown);
+// (also the name of its desktop entry), or those of fallbackLanguage when the user's
+// languages have none; runs startup (which makes the application object), raises Open and
+// runs the event loop; then runs shutdown while Qt is still up. Returns the exit status.
+int Run(int &argc, char **argv, const QString &appName, const QString &resourceName, const QString &fallbackLanguage,
+    const std::function<void()> &startup, const std::function<void()> &shutdown);
 
 } // namespace fw

@@ -27,16 +27,18 @@ std::optional<FolderItem> ResourcesFolder()
     return FolderItem(path);
 }
 
-void LoadLocalization()
+void LoadLocalization(const QString &fallbackLanguage)
 {
     table.reset();
     const auto folder = ResourcesFolder();
     if (!folder)
         return;
+    const QString tables = folder->Child(QLatin1String("translations")).Path();
     auto translator = std::make_unique<QTranslator>();
     // QLocale follows LANGUAGE, LC_ALL, LC_MESSAGES and LANG, and tries each language the
     // user lists, from the most specific form down (zh_Hant_TW, zh_Hant, zh...).
-    if (translator->load(QLocale::system(), appResourceName, QLatin1String("_"), folder->Child(QLatin1String("translations")).Path()))
+    if (translator->load(QLocale::system(), appResourceName, QLatin1String("_"), tables)
+        || translator->load(QLocale(fallbackLanguage), appResourceName, QLatin1String("_"), tables))
         table = std::move(translator);
 }
 

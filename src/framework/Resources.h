@@ -13,9 +13,10 @@ void SetAppResourceName(const QString &appName);
 // Nothing when the folder is missing.
 std::optional<FolderItem> ResourcesFolder();
 
-// Loads the table of the user's interface language from the resources' translations
-// folder, if there is one for it.
-void LoadLocalization();
+// Loads, from the resources' translations folder, the table of the first of the user's
+// languages that has one; when none has, the table of fallbackLanguage (a name such as
+// "en"). Without the folder no table is loaded and every text is its default.
+void LoadLocalization(const QString &fallbackLanguage);
 // The text stored under key in that table, else defaultText.
 QString GetLocalizedString(const QString &key, const QString &defaultText);
 

@@ -32,6 +32,13 @@ void StaticText::SetText(const QString &text)
     setText(shown);
 }
 
+int StaticText::TextHeight() const
+{
+    const int wrap = wordWrap() ? int(Qt::TextWordWrap) : 0;
+    const QRect box(0, 0, contentsRect().width(), QWIDGETSIZE_MAX);
+    return fontMetrics().boundingRect(box, int(alignment()) | wrap, text()).height();
+}
+
 void StaticText::SetTextColor(const QColor &color)
 {
     if (color == color_)

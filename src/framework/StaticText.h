@@ -30,6 +30,9 @@ public:
 
     void SetMultiline(bool multiline) { setWordWrap(multiline); }
 
+    // The height that its text takes at its width, as it is drawn.
+    int TextHeight() const;
+
     // A label lets clicks through to what lies beneath it until mouse events are bound.
     void BindMouse(std::function<void()> enter, std::function<void()> exit, std::function<bool(int x, int y)> down);
 

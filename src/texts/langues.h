@@ -57,6 +57,10 @@ inline const QString anglais = QStringLiteral("anglais");
 inline const QString chinoissimp = QStringLiteral("chinois simp.");
 inline const QString chinoistrad = QStringLiteral("chinois trad.");
 
+// The table used when none of the user's languages has one: the English interface, whole,
+// rather than the built-in texts, which are meant for a table that cannot be loaded at all.
+inline const QString languedesecours = QStringLiteral("en");
+
 // Interface-language tests compare the identifier ignoring letter case.
 bool estlangue(const QString &identifier);
 

@@ -27,7 +27,8 @@ const Pages kPages[] = {
     {"fr", u"Aide à Hanum.html", u"Règles d'écriture.html"},
     {"zh_CN", u"Hanum 帮助.html", u"Rules of writing.html"},
     {"zh_TW", u"Hanum 幫助.html", u"Rules of writing.html"},
-    {"de", nullptr, u"Rules of writing.html"},
+    // No German table: the English interface.
+    {"de", u"Hanum help.html", u"Rules of writing.html"},
 };
 
 const Pages &PagesOfThisRun()

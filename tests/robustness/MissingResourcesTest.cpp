@@ -9,9 +9,9 @@
 
 #include "app/App.h"
 #include "dialogs/Fbienvenueavec.h"
-#include "menus/Menu.h"
 #include "dialogs/fapropos.h"
 #include "framework/Resources.h"
+#include "menus/Menu.h"
 #include "support/Harness.h"
 #include "texts/langues.h"
 #include "window/Fpr.h"
@@ -104,7 +104,7 @@ protected:
     void TearDown() override
     {
         harness::RestoreShare(QStringLiteral(HANUM_BUILT_SHARE));
-        fw::LoadLocalization();
+        fw::LoadLocalization(langues::languedesecours);
     }
 };
 
@@ -138,12 +138,17 @@ TEST_F(MissingResources, TheLaunchCompletesWithoutPicturesAndEveryCommandFallsBa
 }
 
 // The table of the interface language is read when the program starts: with the folder
-// gone, reading it again gives the built-in texts, whatever the language.
+// gone, reading it again gives the built-in texts, whatever the language (the English
+// table that stands in for a language without one is gone too).
 TEST_F(MissingResources, WithoutTranslationsTheTextsAreTheBuiltInDefaults)
 {
-    fw::LoadLocalization();
+    fw::LoadLocalization(langues::languedesecours);
     EXPECT_EQ(langues::llangueencours(), QStringLiteral("langue"));
     EXPECT_EQ(langues::lbOK(), QStringLiteral("OK"));
+    EXPECT_EQ(langues::lmedition(), QStringLiteral("Edit"));
+    EXPECT_EQ(langues::lmfenetre(), QStringLiteral("Window"));
+    EXPECT_EQ(langues::lmcaracteres(), QStringLiteral("Characters"));
+    EXPECT_EQ(langues::lmaide(), QStringLiteral("Help"));
     EXPECT_EQ(langues::lxhorslimites(), QStringLiteral("Out of bound :\rUse only nombres between -999999999999.99 and 999999999999.99."));
 
     // No interface language: no page, no captions, the non-Chinese layout.
@@ -159,6 +164,11 @@ TEST_F(MissingResources, WithoutTranslationsTheTextsAreTheBuiltInDefaults)
     EXPECT_EQ(Fpr()->StaticText1()->Text(), S(u"汉字"));
     EXPECT_EQ(Fpr()->StaticText5()->Text(), QStringLiteral("Arabic numerals"));
     EXPECT_EQ(Fpr()->StaticText4()->Top(), 189);
+    // The notice runs the built-in names together and keeps the line's size.
+    Fpr()->EFca()->SetFocus();
+    harness::Type(Fpr()->EFca(), S(u"貳"));
+    EXPECT_EQ(Fpr()->StaticText4()->Text(), QStringLiteral("Yes, but some characters do not matchSimplified chineseUsual notation"));
+    EXPECT_EQ(Fpr()->StaticText4()->TextSize(), 12);
     EXPECT_EQ(Menu()->Lookup(QStringLiteral("menuapropos"))->Text(), QStringLiteral("About Hanum"));
     EXPECT_TRUE(aideregles()->Visible());
     EXPECT_EQ(

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/Resources.h"
+#include "texts/langues.h"
 
 int main(int argc, char **argv)
 {
@@ -12,9 +13,11 @@ int main(int argc, char **argv)
     // The interface language a test runs under, set as the user's language settings are.
     const QByteArray language = qgetenv("TEST_INTERFACE_LANGUAGE");
     if (!language.isEmpty()) {
+        // A list such as de:fr names the user's languages in order; the locale is the first.
+        const QByteArray first = language.split(':').constFirst();
         qputenv("LANGUAGE", language);
-        qputenv("LC_ALL", language + ".UTF-8");
-        qputenv("LANG", language + ".UTF-8");
+        qputenv("LC_ALL", first + ".UTF-8");
+        qputenv("LANG", first + ".UTF-8");
     }
     // Each test process keeps its preferences in a folder of its own, never the user's.
     QTemporaryDir config;
@@ -23,7 +26,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Hanum"));
     QApplication::setQuitOnLastWindowClosed(false);
     fw::SetAppResourceName(QStringLiteral("hanum"));
-    fw::LoadLocalization();
+    fw::LoadLocalization(langues::languedesecours);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

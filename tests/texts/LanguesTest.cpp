@@ -1,4 +1,5 @@
-#include <QLocale>
+#include <QCoreApplication>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include "framework/Resources.h"
@@ -6,41 +7,55 @@
 
 namespace {
 
-// The identifier each interface language must give, by the LANGUAGE the test runs under.
+// The identifier of the first of the user's languages (LANGUAGE, as the test sets it) that
+// has a table; English when none has.
 QString ExpectedIdentifier()
 {
-    const QString language = qEnvironmentVariable("LANGUAGE");
-    if (language.startsWith(QLatin1String("fr")))
-        return langues::francais;
-    if (language.startsWith(QLatin1String("en")))
-        return langues::anglais;
-    if (language == QLatin1String("zh_CN"))
-        return langues::chinoissimp;
-    if (language == QLatin1String("zh_TW") || language == QLatin1String("zh_HK"))
-        return langues::chinoistrad;
-    return QStringLiteral("langue");
+    for (const QString &language : qEnvironmentVariable("LANGUAGE").split(QLatin1Char(':'))) {
+        if (language.startsWith(QLatin1String("fr")))
+            return langues::francais;
+        if (language.startsWith(QLatin1String("en")))
+            return langues::anglais;
+        if (language == QLatin1String("zh_CN"))
+            return langues::chinoissimp;
+        if (language == QLatin1String("zh_TW") || language == QLatin1String("zh_HK"))
+            return langues::chinoistrad;
+    }
+    return langues::anglais;
 }
 
 } // namespace
 
 TEST(Langues, TheTableFollowsTheUsersLanguageSettings) { EXPECT_EQ(langues::llangueencours(), ExpectedIdentifier()); }
 
-TEST(Langues, WithoutATableEveryTextIsItsDefault)
+// A desktop language without a table gets the English table whole, not the built-in texts
+// (which keep a French caption and "nombres").
+TEST(Langues, ALanguageWithoutATableGetsTheEnglishTexts)
 {
-    if (ExpectedIdentifier() != QLatin1String("langue"))
-        GTEST_SKIP() << "a table matches this language";
-    EXPECT_EQ(langues::lmedition(), QStringLiteral("Edit"));
-    EXPECT_EQ(langues::lmfenetre(), QStringLiteral("Window"));
-    EXPECT_EQ(langues::lmcaracteres(), QStringLiteral("Characters"));
-    EXPECT_EQ(langues::lmaide(), QStringLiteral("Help"));
-    EXPECT_EQ(langues::lfcaractereschinois(), QString::fromUtf16(u"汉字"));
-    EXPECT_EQ(langues::lxhorslimites(), QStringLiteral("Out of bound :\rUse only nombres between -999999999999.99 and 999999999999.99."));
+    if (ExpectedIdentifier() != langues::anglais)
+        GTEST_SKIP() << "a table of another language matches";
+    QTranslator english;
+    ASSERT_TRUE(english.load(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/hanum/translations/hanum_en.qm")));
+    struct Row {
+        const char *key;
+        QString (*text)();
+    };
+    const Row rows[] = {
+        {"langues.lbOuvrirlangues", langues::lbOuvrirlangues},
+        {"langues.lxhorslimites", langues::lxhorslimites},
+        {"langues.lfcaractereschinois", langues::lfcaractereschinois},
+        {"langues.lfouimais1", langues::lfouimais1},
+        {"langues.lmaideaHanum", langues::lmaideaHanum},
+    };
+    for (const Row &row : rows) {
+        const QString expected = english.translate(nullptr, row.key);
+        ASSERT_FALSE(expected.isEmpty()) << row.key;
+        EXPECT_EQ(row.text(), expected) << row.key;
+    }
 }
 
 TEST(Langues, EveryTableTranslatesEveryText)
 {
-    if (ExpectedIdentifier() == QLatin1String("langue"))
-        GTEST_SKIP() << "no table for this language";
     // A key the table lacks would come back as its default; the French and Chinese tables
     // translate the first menu's title, which English keeps.
     if (ExpectedIdentifier() != langues::anglais) {

@@ -1,102 +1,62 @@
+#include <QApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 
-#include "menus/Menu.h"
 #include "support/Harness.h"
-#include "texts/langues.h"
 #include "window/Fpr.h"
 
 namespace {
 
-enum class Form { Western, Chinese, Other };
-
-// The sentence form each interface language must use, by the LANGUAGE the test runs under.
-Form ExpectedForm()
-{
-    const QString language = qEnvironmentVariable("LANGUAGE");
-    if (language.startsWith(QLatin1String("fr")) || language.startsWith(QLatin1String("en")))
-        return Form::Western;
-    if (language.startsWith(QLatin1String("zh")))
-        return Form::Chinese;
-    return Form::Other;
-}
-
-QString Expected(const QString &script, const QString &notation)
-{
-    const QString head = langues::lfouimais1();
-    switch (ExpectedForm()) {
-    case Form::Western:
-        return head + QStringLiteral(" \"") + script + QStringLiteral(" ") + notation + QStringLiteral("\".");
-    case Form::Chinese:
-        return head + script + notation + QString::fromUtf16(u"的。");
-    case Form::Other:
-        break;
-    }
-    return head + script + notation;
-}
-
-class NoticeLine : public ::testing::Test
-{
-protected:
-    void SetUp() override { harness::Restart(); }
-    static void Mark(fw::MenuItem *script, fw::MenuItem *notation)
-    {
-        for (fw::MenuItem *item : {caracteresChinoissimplifié(), caracteresChinoissimplifié1(), caracteresChinoistraditionnel(),
-                 caracteresnotationsusuelle(), caracteresnotationfinanciere()})
-            item->SetChecked(item == script || item == notation);
-    }
+// A character of another set typed with one set selected, and the sentence that names the
+// selected set in each interface language (de has no table and gets the English one).
+struct Row {
+    const char *language;
+    bool simplified;
+    bool usual;
+    const char16_t *typed;
+    const char16_t *sentence;
 };
 
-TEST_F(NoticeLine, NamesTheSelectedScriptAndNotationInTheInterfaceLanguage)
-{
-    struct Row {
-        fw::MenuItem *script;
-        fw::MenuItem *notation;
-    };
-    const Row rows[] = {
-        {caracteresChinoissimplifié(), caracteresnotationsusuelle()},
-        {caracteresChinoissimplifié(), caracteresnotationfinanciere()},
-        {caracteresChinoistraditionnel(), caracteresnotationsusuelle()},
-        {caracteresChinoistraditionnel(), caracteresnotationfinanciere()},
-    };
-    for (const Row &row : rows) {
-        Mark(row.script, row.notation);
-        ::Fpr()->afficherouimais();
-        EXPECT_EQ(::Fpr()->StaticText4()->Text(), Expected(row.script->Text(), row.notation->Text()));
-    }
-}
+const Row kRows[] = {
+    {"en", true, true, u"貳", u"Not all characters are in \"Simplified Chinese Usual notation\"."},
+    {"en", true, false, u"二", u"Not all characters are in \"Simplified Chinese Financial notation\"."},
+    {"en", false, true, u"贰", u"Not all characters are in \"Traditional Chinese Usual notation\"."},
+    {"en", false, false, u"二", u"Not all characters are in \"Traditional Chinese Financial notation\"."},
+    {"de", false, false, u"二", u"Not all characters are in \"Traditional Chinese Financial notation\"."},
+    {"fr", true, true, u"貳", u"Tout n'est pas en \"Chinois simplifié Notation usuelle\"."},
+    {"fr", true, false, u"二", u"Tout n'est pas en \"Chinois simplifié Notation financière\"."},
+    {"fr", false, true, u"贰", u"Tout n'est pas en \"Chinois traditionnel Notation usuelle\"."},
+    {"fr", false, false, u"二", u"Tout n'est pas en \"Chinois traditionnel Notation financière\"."},
+    {"zh_CN", true, true, u"貳", u"有些字不是简体小写的。"},
+    {"zh_CN", true, false, u"二", u"有些字不是简体大写的。"},
+    {"zh_CN", false, true, u"贰", u"有些字不是繁体小写的。"},
+    {"zh_CN", false, false, u"二", u"有些字不是繁体大写的。"},
+    {"zh_TW", true, true, u"貳", u"有些字不是簡體小寫的。"},
+    {"zh_TW", false, false, u"二", u"有些字不是繁體大寫的。"},
+};
 
-TEST_F(NoticeLine, TheTextSizeFollowsTheForm)
-{
-    Mark(caracteresChinoissimplifié(), caracteresnotationsusuelle());
-    ::Fpr()->afficherouimais();
-    const int sizes[] = {10, 17, 12};
-    EXPECT_EQ(::Fpr()->StaticText4()->TextSize(), sizes[int(ExpectedForm())]);
-}
-
-TEST_F(NoticeLine, WithoutATableTheDefaultTextsRunTogether)
-{
-    if (ExpectedForm() != Form::Other)
-        GTEST_SKIP() << "a table matches this language";
-    Mark(caracteresChinoissimplifié(), caracteresnotationsusuelle());
-    ::Fpr()->afficherouimais();
-    EXPECT_EQ(::Fpr()->StaticText4()->Text(), QStringLiteral("Yes, but some characters do not matchSimplified chineseUsual notation"));
-}
-
-TEST_F(NoticeLine, TheLaterItemWinsWhenBothOfAPairAreMarked)
-{
-    // Only a slip elsewhere would mark both; the traditional and financial items then win.
-    for (fw::MenuItem *item :
-        {caracteresChinoissimplifié(), caracteresChinoistraditionnel(), caracteresnotationsusuelle(), caracteresnotationfinanciere()})
-        item->SetChecked(true);
-    ::Fpr()->afficherouimais();
-    EXPECT_EQ(::Fpr()->StaticText4()->Text(), Expected(caracteresChinoistraditionnel()->Text(), caracteresnotationfinanciere()->Text()));
-}
-
-TEST_F(NoticeLine, NothingMarkedLeavesTheNamesOut)
-{
-    Mark(nullptr, nullptr);
-    ::Fpr()->afficherouimais();
-    EXPECT_EQ(::Fpr()->StaticText4()->Text(), Expected(QString(), QString()));
-}
+bool Chinese(const Row &row) { return QByteArray(row.language).startsWith("zh"); }
 
 } // namespace
+
+TEST(NoticeLine, NamesTheSelectedSetInTheInterfaceLanguage)
+{
+    const QByteArray language = qgetenv("TEST_INTERFACE_LANGUAGE");
+    int rows = 0;
+    for (const Row &row : kRows) {
+        if (language != row.language)
+            continue;
+        ++rows;
+        harness::LaunchWith(row.simplified, row.usual);
+        class Fpr *window = Fpr();
+        QApplication::setActiveWindow(window);
+        QTest::mouseClick(window->EFca()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+        ASSERT_EQ(QApplication::focusWidget(), window->EFca());
+        harness::Type(QApplication::focusWidget(), QString::fromUtf16(row.typed));
+
+        EXPECT_EQ(window->EFcr()->Text(), QStringLiteral("2"));
+        EXPECT_EQ(window->StaticText4()->Text(), QString::fromUtf16(row.sentence));
+        EXPECT_EQ(window->StaticText4()->TextSize(), Chinese(row) ? 17 : 10);
+    }
+    EXPECT_GT(rows, 0) << "no sentence for this interface language";
+}

@@ -1,0 +1,312 @@
+// Every label and button of every window shows its whole text inside its own box, as Qt
+// lays it out, in the interface language of the run and in every state that changes a text.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QTextLayout>
+#include <gtest/gtest.h>
+
+#include "app/App.h"
+#include "dialogs/FPreferences.h"
+#include "dialogs/Fbienvenueavec.h"
+#include "dialogs/fapropos.h"
+#include "menus/Menu.h"
+#include "support/Harness.h"
+#include "window/Fpr.h"
+
+namespace {
+
+QString S(const char16_t *s) { return QString::fromUtf16(s); }
+
+QString Describe(const QWidget *widget, const QString &text)
+{
+    QString name = widget->objectName();
+    if (name.isEmpty())
+        name = QString::fromLatin1(widget->metaObject()->className());
+    return name + QStringLiteral(" \"") + text + QStringLiteral("\"");
+}
+
+QString Size(const QRect &r) { return QStringLiteral("%1x%2").arg(r.width()).arg(r.height()); }
+
+// The part of the widget that its ancestors let show, in its own coordinates.
+QRect UnclippedPart(const QWidget *widget)
+{
+    QRect part = widget->rect();
+    for (const QWidget *ancestor = widget->parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+        part &= QRect(widget->mapFrom(ancestor, QPoint(0, 0)), ancestor->size());
+        if (ancestor->isWindow())
+            break;
+    }
+    return part;
+}
+
+// The lines a paragraph breaks into when painted word-wrapped in that width, as QPainter
+// breaks them.
+QStringList WrappedLines(const QString &text, const QFont &font, int width)
+{
+    QString shown = text;
+    shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(shown, font);
+    layout.beginLayout();
+    QStringList lines;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines.append(shown.mid(line.textStart(), line.textLength()));
+    }
+    layout.endLayout();
+    return lines;
+}
+
+int LettersAndDigits(const QString &line)
+{
+    int count = 0;
+    for (const char32_t c : line.toUcs4())
+        count += QChar::isLetterOrNumber(c) ? 1 : 0;
+    return count;
+}
+
+// A paragraph broken by the width must not leave a lone character (or punctuation alone)
+// on a line of its own.
+void CheckLoneCharacters(const QLabel *label, const QRect &box, QStringList &problems)
+{
+    if (!label->wordWrap())
+        return;
+    const QStringList paragraphs = label->text().split(QLatin1Char('\n'));
+    for (const QString &paragraph : paragraphs) {
+        const QStringList lines = WrappedLines(paragraph, label->font(), box.width());
+        if (lines.size() < 2)
+            continue;
+        for (const QString &line : lines) {
+            if (LettersAndDigits(line) < 2)
+                problems.append(
+                    Describe(label, label->text()) + QStringLiteral(": a line holds only \"") + line.trimmed() + QStringLiteral("\""));
+        }
+    }
+}
+
+// A text that touches the window's side looks cut off even when it is whole.
+constexpr int kWindowMargin = 4;
+
+void CheckMargin(const QLabel *label, const QRect &needed, QStringList &problems)
+{
+    const QWidget *window = label->window();
+    const int left = label->mapTo(window, needed.topLeft()).x();
+    const int right = window->width() - (left + needed.width());
+    if (left < kWindowMargin || right < kWindowMargin)
+        problems.append(Describe(label, label->text()) + QStringLiteral(" comes within %1 px of the window's side").arg(qMin(left, right)));
+}
+
+void CheckLabel(const QLabel *label, QStringList &problems)
+{
+    const QString text = label->text();
+    if (text.isEmpty())
+        return;
+    const int margin = label->margin();
+    const QRect inner = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+    const QRect box = inner & UnclippedPart(label);
+    int flags = int(label->alignment());
+    if (label->wordWrap())
+        flags |= Qt::TextWordWrap;
+    // Where QLabel draws it: the same flags, the same rectangle.
+    const QRect needed = QFontMetrics(label->font()).boundingRect(inner, flags, text);
+    if (!box.contains(needed))
+        problems.append(Describe(label, text) + QStringLiteral(" needs ") + Size(needed) + QStringLiteral(" and shows ") + Size(box));
+    CheckMargin(label, needed, problems);
+    CheckLoneCharacters(label, box, problems);
+}
+
+QStyle::SubElement ContentsElement(const QAbstractButton *button)
+{
+    if (qobject_cast<const QCheckBox *>(button))
+        return QStyle::SE_CheckBoxContents;
+    if (qobject_cast<const QRadioButton *>(button))
+        return QStyle::SE_RadioButtonContents;
+    return QStyle::SE_PushButtonContents;
+}
+
+// The style's own rectangle for the caption, beside the check mark or inside the bevel.
+void CheckButton(const QAbstractButton *button, QStringList &problems)
+{
+    const QString text = button->text();
+    if (text.isEmpty())
+        return;
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = text;
+    const bool push = qobject_cast<const QPushButton *>(button) != nullptr;
+    if (push) {
+        const auto *pushButton = static_cast<const QPushButton *>(button);
+        if (pushButton->isDefault())
+            option.features |= QStyleOptionButton::DefaultButton;
+        if (pushButton->autoDefault())
+            option.features |= QStyleOptionButton::AutoDefaultButton;
+        if (pushButton->isFlat())
+            option.features |= QStyleOptionButton::Flat;
+    }
+    const QRect contents = button->style()->subElementRect(ContentsElement(button), &option, button) & UnclippedPart(button);
+    const int flags = Qt::TextShowMnemonic | (push ? int(Qt::AlignCenter) : int(Qt::AlignLeft | Qt::AlignVCenter));
+    const QRect needed = QFontMetrics(button->font()).boundingRect(contents, flags, text);
+    if (!contents.contains(needed))
+        problems.append(Describe(button, text) + QStringLiteral(" needs ") + Size(needed) + QStringLiteral(" and shows ") + Size(contents));
+}
+
+// Every problem of the visible labels and buttons of the window.
+QStringList Misfits(const QWidget *window)
+{
+    QStringList problems;
+    for (const QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!widget->isVisible())
+            continue;
+        if (const auto *label = qobject_cast<const QLabel *>(widget))
+            CheckLabel(label, problems);
+        else if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+            CheckButton(button, problems);
+    }
+    return problems;
+}
+
+void ExpectFits(const QWidget *window, const char *state)
+{
+    ASSERT_TRUE(window->isVisible()) << state;
+    EXPECT_EQ(Misfits(window).join(QLatin1Char('\n')).toStdString(), "") << state;
+}
+
+void Choose(const char *itemName)
+{
+    fw::MenuItem *item = Menu()->Lookup(QLatin1String(itemName));
+    ASSERT_NE(item, nullptr) << itemName;
+    item->Action()->trigger();
+}
+
+void ClickMiddle(QWidget *control) { QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, control->rect().center()); }
+
+// Clicks into the field and types there, as a person does.
+void TypeInto(fw::EditField *field, const QString &text)
+{
+    QApplication::setActiveWindow(field->window());
+    QTest::mouseClick(field->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+    ASSERT_EQ(QApplication::focusWidget(), field);
+    harness::Type(QApplication::focusWidget(), text);
+}
+
+// Runs the command chosen from the menu and checks the message box it shows.
+void ExpectAlertFits(const std::function<void()> &raise, const char *state)
+{
+    bool shown = false;
+    harness::AnswerModals([&shown, state](QWidget *modal) {
+        shown = true;
+        ExpectFits(modal, state);
+        modal->close();
+    });
+    raise();
+    harness::AnswerModals({});
+    EXPECT_TRUE(shown) << state;
+}
+
+class TextFit : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        harness::AnswerModals({});
+        harness::RestoreShare(QStringLiteral(HANUM_BUILT_SHARE));
+    }
+};
+
+} // namespace
+
+TEST_F(TextFit, TheWelcomeWindow)
+{
+    harness::ForgetPreferences();
+    bool shown = false;
+    harness::Launch([&shown](QWidget *modal) {
+        auto *welcome = dynamic_cast<class Fbienvenueavec *>(modal);
+        ASSERT_NE(welcome, nullptr);
+        shown = true;
+        ExpectFits(welcome, "welcome window");
+        ClickMiddle(welcome->PushButton1());
+        ExpectFits(welcome, "welcome window, settings opened");
+        welcome->Close();
+    });
+    EXPECT_TRUE(shown);
+    harness::ForgetPreferences();
+}
+
+TEST_F(TextFit, TheConverterWindowInEveryFoldState)
+{
+    harness::LaunchWith(true, true);
+    class Fpr *window = Fpr();
+    ASSERT_TRUE(window->StaticText1()->isVisible());
+    ASSERT_TRUE(window->StaticText5()->isVisible());
+    ExpectFits(window, "placeholders, both keyboards");
+
+    Choose("AideAidesurtouches");
+    ExpectFits(window, "key legends shown");
+    ClickMiddle(window->DisclosureTriangle2());
+    ExpectFits(window, "characters folded");
+    ClickMiddle(window->DisclosureTriangle1());
+    ExpectFits(window, "both folded");
+    ClickMiddle(window->DisclosureTriangle2());
+    ExpectFits(window, "numerals folded");
+    ClickMiddle(window->DisclosureTriangle1());
+    ExpectFits(window, "both unfolded");
+}
+
+// A character of another set brings the notice naming the selected one, in each of the four.
+TEST_F(TextFit, TheNoticeLineForEverySet)
+{
+    struct Row {
+        bool simplified;
+        bool usual;
+        const char16_t *foreign;
+    };
+    const Row rows[] = {
+        {true, true, u"貳"},
+        {true, false, u"二"},
+        {false, true, u"贰"},
+        {false, false, u"二"},
+    };
+    for (const Row &row : rows) {
+        harness::LaunchWith(row.simplified, row.usual);
+        class Fpr *window = Fpr();
+        TypeInto(window->EFca(), S(row.foreign));
+        ASSERT_FALSE(window->StaticText4()->Text().isEmpty()) << row.simplified << row.usual;
+        ExpectFits(window, "notice, both keyboards");
+        ClickMiddle(window->DisclosureTriangle2());
+        ExpectFits(window, "notice, characters folded");
+    }
+}
+
+TEST_F(TextFit, TheAboutBox)
+{
+    harness::LaunchWith(true, true);
+    Choose("menuapropos");
+    ExpectFits(fapropos(), "about box");
+}
+
+TEST_F(TextFit, ThePreferencesDialog)
+{
+    harness::LaunchWith(true, true);
+    Choose("preferences");
+    ExpectFits(FPreferences(), "preferences");
+}
+
+TEST_F(TextFit, EveryAlert)
+{
+    harness::LaunchWith(true, true);
+    ExpectAlertFits([] { TypeInto(Fpr()->EFcr(), QStringLiteral("1234567890123")); }, "out-of-range alert");
+
+    QDir pages(harness::Share() + QStringLiteral("/Textes"));
+    ASSERT_TRUE(pages.removeRecursively());
+    ExpectAlertFits([] { Choose("aideaideaHanum"); }, "help page missing");
+    if (aideregles()->Visible())
+        ExpectAlertFits([] { Choose("aideregles"); }, "rules page missing");
+}
