@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "support/Harness.h"
+
 class QWidget;
 
 // The converter window as the launch leaves it, driven through its real fields.
@@ -33,8 +35,3 @@ QString Ecrire(const QString &arabe, bool parcaractere = true);
 void Cliquer(QWidget *field);
 
 } // namespace conversiontest
-
-#include <ostream>
-
-// Readable failures for QString comparisons.
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }

@@ -1,0 +1,120 @@
+#include "User.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+namespace user {
+
+namespace {
+
+// A person sees and reaches only a window on screen.
+QWindow *OnScreen(QWidget *control)
+{
+    QWidget *top = control->window();
+    if (!top->isVisible() || !top->windowHandle()) {
+        ADD_FAILURE() << "a click into a window that is not on screen";
+        return nullptr;
+    }
+    return top->windowHandle();
+}
+
+QAction *FindItem(QMenuBar *bar, const QString &itemName, QAction **title)
+{
+    for (QAction *menuAction : bar->actions()) {
+        if (!menuAction->menu())
+            continue;
+        for (QAction *item : menuAction->menu()->actions()) {
+            if (item->objectName() == itemName) {
+                *title = menuAction;
+                return item;
+            }
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void ClickAt(QWidget *control, QPoint point)
+{
+    QWindow *window = OnScreen(control);
+    if (!window)
+        return;
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, control->mapTo(control->window(), point));
+}
+
+void Click(QWidget *control) { ClickAt(control, control->rect().center()); }
+
+QWidget *Focused()
+{
+    QWidget *focused = QApplication::focusWidget();
+    if (!focused)
+        ADD_FAILURE() << "no widget has the keyboard focus";
+    return focused;
+}
+
+void Key(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    if (QWidget *focused = Focused())
+        QTest::keyClick(focused, key, modifiers);
+}
+
+void Type(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        QWidget *focused = Focused();
+        if (!focused)
+            return;
+        const qsizetype n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString character = text.mid(i, n);
+        i += n - 1;
+        const char16_t unit = character.at(0).unicode();
+        if (n == 1 && unit >= 0x20 && unit < 0x7F) {
+            // A key of the keyboard.
+            QTest::keyClick(focused, char(unit));
+            continue;
+        }
+        // Anything else comes through an input method, as Chinese does.
+        QInputMethodEvent commit;
+        commit.setCommitString(character);
+        QApplication::sendEvent(focused, &commit);
+    }
+}
+
+void Choose(QWidget *window, const QString &itemName)
+{
+    auto *bar = window->findChild<QMenuBar *>();
+    if (!bar) {
+        ADD_FAILURE() << "the window has no menu bar";
+        return;
+    }
+    QAction *title = nullptr;
+    QAction *item = FindItem(bar, itemName, &title);
+    if (!item) {
+        ADD_FAILURE() << "no menu item " << itemName.toStdString();
+        return;
+    }
+    if (!title->isVisible() || !item->isVisible()) {
+        ADD_FAILURE() << "the menu item " << itemName.toStdString() << " is not shown";
+        return;
+    }
+    ClickAt(bar, bar->actionGeometry(title).center());
+    QMenu *menu = title->menu();
+    if (!menu->isVisible()) {
+        ADD_FAILURE() << "the menu of " << itemName.toStdString() << " did not open";
+        return;
+    }
+    ClickAt(menu, menu->actionGeometry(item).center());
+    // A disabled item leaves its menu open, as it does for a person; close it.
+    if (menu->isVisible())
+        menu->close();
+}
+
+} // namespace user
