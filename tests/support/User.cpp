@@ -2,10 +2,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QToolTip>
 #include <QWidget>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -51,6 +53,25 @@ void ClickAt(QWidget *control, QPoint point)
 }
 
 void Click(QWidget *control) { ClickAt(control, control->rect().center()); }
+
+QString HelpTagShown(QWidget *control)
+{
+    if (!OnScreen(control))
+        return {};
+    // What Qt sends, once the mouse has rested, to the widget under it; a widget without a
+    // tag of its own passes it on to its parent.
+    QWidget *top = control->window();
+    const QPoint inTop = control->mapTo(top, control->rect().center());
+    QWidget *under = top->childAt(inTop);
+    if (!under)
+        under = top;
+    QHelpEvent rest(QEvent::ToolTip, under->mapFrom(top, inTop), top->mapToGlobal(inTop));
+    // A widget with no tag leaves the event unaccepted and shows nothing.
+    const bool handled = QApplication::sendEvent(under, &rest) && rest.isAccepted();
+    const QString shown = handled && QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    return shown;
+}
 
 QWidget *Focused()
 {

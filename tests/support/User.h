@@ -15,6 +15,10 @@ void ClickAt(QWidget *control, QPoint point);
 // A left click in the middle of control, where a person clicks it.
 void Click(QWidget *control);
 
+// The help tag a person reads after resting the mouse on the middle of control; empty when
+// none shows.
+QString HelpTagShown(QWidget *control);
+
 // The widget Qt gives the keys to: the focus widget of the active window.
 QWidget *Focused();
 // A key press and release to the focused widget.
