@@ -46,13 +46,6 @@ fw::PictureRef ExpectedPage()
     return nullptr;
 }
 
-void WritePrefs(const QByteArray &bytes)
-{
-    QFile file(harness::PreferencesPath());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
 class Launch : public ::testing::Test
 {
 protected:
@@ -100,7 +93,7 @@ TEST_F(Launch, WithoutAFileTheDefaultCharactersFollowTheInterface)
 
 TEST_F(Launch, MenusAndLabelsFollowTheInterfaceLanguage)
 {
-    WritePrefs(QByteArray("\x00\x00\x00\x00", 4));
+    ASSERT_TRUE(harness::WritePreferences(harness::PreferenceBytes(false, false, false, false)));
     harness::Launch();
     const bool traditional = Current() == Interface::Traditional;
     EXPECT_EQ(caracteresChinoissimplifié1()->Visible(), traditional);
@@ -118,7 +111,7 @@ TEST_F(Launch, MenusAndLabelsFollowTheInterfaceLanguage)
 TEST_F(Launch, StoredChoicesApplyAndTheWelcomeWindowStaysHidden)
 {
     // No welcome window, traditional characters, financial notation.
-    WritePrefs(QByteArray("\x00\x00\x00\x00", 4));
+    ASSERT_TRUE(harness::WritePreferences(harness::PreferenceBytes(false, false, false, false)));
     bool welcomeShown = false;
     harness::Launch([&](QWidget *modal) {
         welcomeShown = true;
@@ -135,7 +128,7 @@ TEST_F(Launch, StoredChoicesApplyAndTheWelcomeWindowStaysHidden)
 
 TEST_F(Launch, TheConvertersAreReadyWithTheChineseFieldAsSource)
 {
-    WritePrefs(QByteArray("\x00\x01\x00\x00", 4));
+    ASSERT_TRUE(harness::WritePreferences(harness::PreferenceBytes(false, true, false, false)));
     harness::Launch();
     EXPECT_EQ(App()->position, 2);
     EXPECT_TRUE(Fpr()->EFca()->Text().isEmpty());

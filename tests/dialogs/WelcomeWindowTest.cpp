@@ -6,9 +6,8 @@
 #include "dialogs/Fbienvenueavec.h"
 #include "support/Harness.h"
 
-using dialogs_test::Preferences;
-using dialogs_test::SavedPreferences;
-using dialogs_test::StartConverter;
+using harness::SavedPreferences;
+using harness::StartConverter;
 
 namespace {
 
@@ -72,6 +71,6 @@ TEST(WelcomeWindow, OkWithTheBoxTickedIsTheOnlyWayToSwitchItOff)
         EXPECT_TRUE(welcome->IsClosed());
         EXPECT_EQ(App()->preflueafficherbienvenue, row.welcomeAfter);
         // The other three are saved as they were.
-        EXPECT_EQ(SavedPreferences(), Preferences(row.welcomeAfter, false, false, true));
+        EXPECT_EQ(SavedPreferences(), harness::PreferenceBytes(row.welcomeAfter, false, false, true));
     }
 }

@@ -9,23 +9,18 @@
 
 #include "app/App.h"
 #include "dialogs/Fbienvenueavec.h"
-#include "menus/Menu.h"
 #include "dialogs/fapropos.h"
 #include "framework/Resources.h"
+#include "menus/Menu.h"
 #include "support/Harness.h"
 #include "texts/langues.h"
 #include "window/Fpr.h"
 
+using harness::Choose;
+
 namespace {
 
 QString S(const char16_t *s) { return QString::fromUtf16(s); }
-
-void Choose(const QString &itemName)
-{
-    fw::MenuItem *item = Menu()->Lookup(itemName);
-    ASSERT_NE(item, nullptr) << itemName.toStdString();
-    item->Action()->trigger();
-}
 
 int VisibleWindows()
 {

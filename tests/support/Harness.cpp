@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QStandardPaths>
+#include <gtest/gtest.h>
 
 #include "app/App.h"
 #include "app/Startup.h"
@@ -122,6 +123,19 @@ void StartConverter(Set set)
     const bool simplified = set == Set::SimpUsual || set == Set::SimpFinancial;
     const bool usual = set == Set::SimpUsual || set == Set::TradUsual;
     LaunchWith(simplified, usual);
+}
+
+void Choose(const QString &itemName)
+{
+    fw::MenuItem *item = Menu()->Lookup(itemName);
+    if (!item) {
+        ADD_FAILURE() << "no menu item " << itemName.toStdString();
+        return;
+    }
+    if (item->Visible())
+        user::Choose(Fpr(), itemName);
+    else
+        App()->ChooseMenuItem(itemName);
 }
 
 void ChooseSet(Set set)

@@ -49,6 +49,10 @@ void StartConverter(Set set = Set::SimpUsual);
 // Chooses the script and then the notation of a set from the Characters menu, with the mouse.
 void ChooseSet(Set set);
 
+// Chooses the converter's menu item of that name with the mouse. An item the interface
+// hides cannot be clicked: its command is then dispatched by name, as the menu would.
+void Choose(const QString &itemName);
+
 // Answers every modal window or message box by calling answer with it (nothing: close it).
 void AnswerModals(const std::function<void(QWidget *)> &answer);
 // The last message shown in a message box while AnswerModals was in force.

@@ -128,6 +128,7 @@ void Choose(QWidget *window, const QString &itemName)
     }
     ClickAt(bar, bar->actionGeometry(title).center());
     QMenu *menu = title->menu();
+
     if (!menu->isVisible()) {
         ADD_FAILURE() << "the menu of " << itemName.toStdString() << " did not open";
         return;
