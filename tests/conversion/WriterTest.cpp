@@ -111,10 +111,12 @@ TEST(Writer, WritesEachNumberInEachSet)
         harness::ChooseSet(jeu);
         for (const Ligne &ligne : lignes) {
             SCOPED_TRACE(std::string(harness::Name(jeu)) + " " + QString::fromUtf16(ligne.arabe).toStdString());
+            // Each row starts from the italics of a provisional Chinese reading.
+            ASSERT_TRUE(Lire(QString::fromUtf16(u"一百五")).italique);
             EXPECT_EQ(Ecrire(QString::fromUtf16(ligne.arabe)), DansLeJeu(QString::fromUtf16(ligne.chinois), jeu));
             // The Arabic field keeps what was typed, trimmed at its ends only.
             EXPECT_EQ(Fpr()->EFcr()->Text(), fw::text::TrimControls(QString::fromUtf16(ligne.arabe)));
-            EXPECT_FALSE(Fpr()->EFcr()->Italic());
+            EXPECT_FALSE(Fpr()->EFcr()->font().italic());
             EXPECT_FALSE(arabechinois::tropbig);
         }
     }
