@@ -71,6 +71,11 @@ void Application::Quit(int exitCode)
 int Run(int &argc, char **argv, const QString &appName, const std::function<void()> &startup, const std::function<void()> &shutdown)
 {
     QApplication qtApp(argc, argv);
+    return RunApplication(appName, startup, shutdown);
+}
+
+int RunApplication(const QString &appName, const std::function<void()> &startup, const std::function<void()> &shutdown)
+{
     QApplication::setApplicationName(appName);
     // Desktops match the running windows to the installed entry of that name, icon included.
     QApplication::setDesktopFileName(appName);
@@ -78,7 +83,7 @@ int Run(int &argc, char **argv, const QString &appName, const std::function<void
     SetAppResourceName(appName);
     LoadLocalization();
     startup();
-    QTimer::singleShot(0, &qtApp, [] {
+    QTimer::singleShot(0, QCoreApplication::instance(), [] {
         if (Application *app = Application::Instance())
             app->Event_Open();
     });

@@ -40,9 +40,13 @@ private:
     QHash<QString, std::function<bool()>> handlers_;
 };
 
-// Starts Qt, loads the texts of the user's language from the resources of appName,
-// runs startup (which makes the application object), raises Open and runs the event
-// loop; then runs shutdown while Qt is still up. Returns the exit status.
+// Starts Qt and runs the program in it (RunApplication). Returns the exit status.
 int Run(int &argc, char **argv, const QString &appName, const std::function<void()> &startup, const std::function<void()> &shutdown);
+
+// The program's run once Qt is up: loads the texts of the user's language from the
+// resources of appName, runs startup (which makes the application object), raises Open as
+// the event loop's first act and runs the loop; then runs shutdown while Qt is still up.
+// Returns the loop's exit status. Tests run it inside the QApplication they already have.
+int RunApplication(const QString &appName, const std::function<void()> &startup, const std::function<void()> &shutdown);
 
 } // namespace fw

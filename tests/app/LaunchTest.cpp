@@ -1,10 +1,14 @@
+#include <QCoreApplication>
 #include <QFile>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "app/App.h"
 #include "app/Pictures.h"
+#include "app/Startup.h"
 #include "conversion/chinoisarabe.h"
 #include "dialogs/Fbienvenueavec.h"
+#include "framework/Application.h"
 #include "menus/Menu.h"
 #include "support/Harness.h"
 #include "texts/langues.h"
@@ -155,4 +159,68 @@ TEST(StartUp, BeforeTheOpenEventTheApplicationObjectIsEmpty)
     EXPECT_EQ(app->position, 0);
     EXPECT_FALSE(app->preflueafficherbienvenue || app->prefluedefaut || app->prefluesimplifie || app->preflueusuelle);
     EXPECT_EQ(app->MenuBar()->Children().size(), 4) << "the menu bar is attached before the Open event";
+}
+
+TEST(StartUp, TheRealStartUpRaisesOpenOnceTheMenuBarIsAttached)
+{
+    // From nothing, as a new process: no application object, no menu bar, no preferences.
+    harness::Restart();
+    Shutdown();
+    harness::ForgetPreferences();
+
+    struct Seen {
+        bool noApplicationBeforeStartUp = false;
+        int opens = 0;
+        bool menuBarAttached = false;
+        int menus = 0;
+        bool commandsBound = false;
+        bool converterShown = false;
+        QString firstKey;
+        bool shutDown = false;
+    } seen;
+
+    // The welcome window shows from inside the Open event, once per launch.
+    harness::AnswerModals([&seen](QWidget *modal) {
+        ++seen.opens;
+        seen.menuBarAttached = App() && App()->MenuBar() == Menu();
+        seen.menus = Menu()->Children().size();
+        seen.commandsBound = App()->HasMenuHandler(QStringLiteral("preferences")) && App()->HasMenuHandler(QStringLiteral("aideregles"));
+        modal->close();
+        // Once the launch is over, the person closes the converter window.
+        QTimer::singleShot(0, [&seen] {
+            seen.converterShown = Fpr()->Visible();
+            seen.firstKey = Fpr()->Key(QStringLiteral("BBch1"))->Caption();
+            Fpr()->Close();
+        });
+    });
+    // A start-up that never raises Open would never end.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    guard.start(10000);
+
+    const int status = fw::RunApplication(
+        QStringLiteral("hanum"),
+        [&seen] {
+            seen.noApplicationBeforeStartUp = App() == nullptr;
+            Startup();
+        },
+        [&seen] {
+            seen.shutDown = true;
+            Shutdown();
+        });
+    guard.stop();
+    harness::AnswerModals({});
+    harness::ForgetPreferences();
+
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(seen.noApplicationBeforeStartUp);
+    EXPECT_EQ(seen.opens, 1);
+    EXPECT_TRUE(seen.menuBarAttached);
+    EXPECT_EQ(seen.menus, 4);
+    EXPECT_TRUE(seen.commandsBound);
+    EXPECT_TRUE(seen.converterShown);
+    EXPECT_EQ(seen.firstKey, QString::fromUtf16(u"一"));
+    EXPECT_TRUE(seen.shutDown);
+    EXPECT_EQ(App(), nullptr) << "the application object goes with the end of the loop";
 }
