@@ -4,5 +4,6 @@
 
 int main(int argc, char *argv[])
 {
-    return fw::Run(argc, argv, QStringLiteral("Hanum"), QStringLiteral("hanum"), langues::languedesecours, Startup, Shutdown);
+    const fw::Program hanum {QStringLiteral("Hanum"), QStringLiteral("hanum"), langues::languedesecours, Startup, Shutdown};
+    return fw::Run(argc, argv, hanum);
 }

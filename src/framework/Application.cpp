@@ -51,24 +51,28 @@ void Application::Quit(int exitCode)
     QCoreApplication::exit(exitCode);
 }
 
-int Run(int &argc, char **argv, const QString &appName, const QString &resourceName, const QString &fallbackLanguage,
-    const std::function<void()> &startup, const std::function<void()> &shutdown)
+int Run(int &argc, char **argv, const Program &program)
 {
     QApplication qtApp(argc, argv);
-    QApplication::setApplicationName(appName);
-    QApplication::setApplicationDisplayName(appName);
+    return RunApplication(program);
+}
+
+int RunApplication(const Program &program)
+{
+    QApplication::setApplicationName(program.name);
+    QApplication::setApplicationDisplayName(program.name);
     // Desktops match the running windows to the installed entry of that name, icon included.
-    QApplication::setDesktopFileName(resourceName);
+    QApplication::setDesktopFileName(program.resourceName);
     QApplication::setQuitOnLastWindowClosed(false);
-    SetAppResourceName(resourceName);
-    LoadLocalization(fallbackLanguage);
-    startup();
-    QTimer::singleShot(0, &qtApp, [] {
+    SetAppResourceName(program.resourceName);
+    LoadLocalization(program.fallbackLanguage);
+    program.startup();
+    QTimer::singleShot(0, QCoreApplication::instance(), [] {
         if (Application *app = Application::Instance())
             app->Event_Open();
     });
     const int status = QApplication::exec();
-    shutdown();
+    program.shutdown();
     return status;
 }
 

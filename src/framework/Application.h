@@ -40,12 +40,26 @@ private:
     QHash<QString, std::function<bool()>> handlers_;
 };
 
-// Starts Qt as the application appName (the name its windows and message boxes show),
-// loads the texts of the user's language from the resources installed under resourceName
-// (also the name of its desktop entry), or those of fallbackLanguage when the user's
-// languages have none; runs startup (which makes the application object), raises Open and
-// runs the event loop; then runs shutdown while Qt is still up. Returns the exit status.
-int Run(int &argc, char **argv, const QString &appName, const QString &resourceName, const QString &fallbackLanguage,
-    const std::function<void()> &startup, const std::function<void()> &shutdown);
+// What a program hands to the framework to be run.
+struct Program {
+    // The name its windows and message boxes show.
+    QString name;
+    // Its resources are installed under share/<resourceName>; also its desktop entry's name.
+    QString resourceName;
+    // The interface texts used when none of the user's languages has a table.
+    QString fallbackLanguage;
+    // Makes the application object; runs once, before the Open event.
+    std::function<void()> startup;
+    // Runs once the event loop has returned, while Qt is still up.
+    std::function<void()> shutdown;
+};
+
+// Starts Qt and runs the program in it (RunApplication). Returns the exit status.
+int Run(int &argc, char **argv, const Program &program);
+
+// The program's run once Qt is up: loads the texts of the user's language, runs startup,
+// raises Open as the event loop's first act and runs the loop; then runs shutdown. Returns
+// the loop's exit status. Tests run it inside the QApplication they already have.
+int RunApplication(const Program &program);
 
 } // namespace fw

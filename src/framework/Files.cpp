@@ -58,7 +58,9 @@ bool BinaryStream::Close()
     if (!out_)
         return false;
     bool stored = false;
-    if (ok_)
+    // The bytes wait in a buffer until now, and QSaveFile does not count a failed flush as a
+    // write error: it would put the empty file in place of the previous one (a full disk).
+    if (ok_ && out_->flush())
         stored = out_->commit();
     else
         out_->cancelWriting();

@@ -1,11 +1,15 @@
+#include <QCoreApplication>
 #include <QFile>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "app/App.h"
 #include "app/Pictures.h"
+#include "app/Startup.h"
 #include "conversion/chinoisarabe.h"
 #include "dialogs/Fbienvenueavec.h"
+#include "framework/Application.h"
 #include "menus/Menu.h"
 #include "support/Harness.h"
 #include "texts/langues.h"
@@ -45,13 +49,6 @@ fw::PictureRef ExpectedPage()
         return nullptr;
     }
     return nullptr;
-}
-
-void WritePrefs(const QByteArray &bytes)
-{
-    QFile file(harness::PreferencesPath());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
 }
 
 class Launch : public ::testing::Test
@@ -101,7 +98,7 @@ TEST_F(Launch, WithoutAFileTheDefaultCharactersFollowTheInterface)
 
 TEST_F(Launch, MenusAndLabelsFollowTheInterfaceLanguage)
 {
-    WritePrefs(QByteArray("\x00\x00\x00\x00", 4));
+    ASSERT_TRUE(harness::WritePreferences(harness::PreferenceBytes(false, false, false, false)));
     harness::Launch();
     const bool traditional = Current() == Interface::Traditional;
     EXPECT_EQ(caracteresChinoissimplifié1()->Visible(), traditional);
@@ -119,7 +116,7 @@ TEST_F(Launch, MenusAndLabelsFollowTheInterfaceLanguage)
 TEST_F(Launch, StoredChoicesApplyAndTheWelcomeWindowStaysHidden)
 {
     // No welcome window, traditional characters, financial notation.
-    WritePrefs(QByteArray("\x00\x00\x00\x00", 4));
+    ASSERT_TRUE(harness::WritePreferences(harness::PreferenceBytes(false, false, false, false)));
     bool welcomeShown = false;
     harness::Launch([&](QWidget *modal) {
         welcomeShown = true;
@@ -136,7 +133,7 @@ TEST_F(Launch, StoredChoicesApplyAndTheWelcomeWindowStaysHidden)
 
 TEST_F(Launch, TheConvertersAreReadyWithTheChineseFieldAsSource)
 {
-    WritePrefs(QByteArray("\x00\x01\x00\x00", 4));
+    ASSERT_TRUE(harness::WritePreferences(harness::PreferenceBytes(false, true, false, false)));
     harness::Launch();
     EXPECT_EQ(App()->position, 2);
     EXPECT_TRUE(Fpr()->EFca()->Text().isEmpty());
@@ -169,7 +166,7 @@ TEST(StartUp, BeforeTheOpenEventTheApplicationObjectIsEmpty)
 // field; a new launch must not inherit that from the run before it.
 TEST_F(Launch, ANewLaunchKeepsNothingOfTheConvertersOfTheRunBefore)
 {
-    WritePrefs(QByteArray("\x00\x00\x01\x01", 4));
+    ASSERT_TRUE(harness::WritePreferences(harness::PreferenceBytes(false, false, true, true)));
     harness::Launch();
     QTest::mouseClick(Fpr()->EFcr()->viewport(), Qt::LeftButton);
     harness::Type(Fpr()->EFcr(), QStringLiteral("1234567890123"));
@@ -182,4 +179,67 @@ TEST_F(Launch, ANewLaunchKeepsNothingOfTheConvertersOfTheRunBefore)
     // The click converts the provisional reading back, completed.
     QTest::mouseClick(Fpr()->EFcr()->viewport(), Qt::LeftButton);
     EXPECT_EQ(Fpr()->EFca()->Text(), QString::fromUtf16(u"一百五十"));
+}
+
+TEST(StartUp, TheRealStartUpRaisesOpenOnceTheMenuBarIsAttached)
+{
+    // From nothing, as a new process: no application object, no menu bar, no preferences.
+    harness::Restart();
+    Shutdown();
+    harness::ForgetPreferences();
+
+    struct Seen {
+        bool noApplicationBeforeStartUp = false;
+        int opens = 0;
+        bool menuBarAttached = false;
+        int menus = 0;
+        bool commandsBound = false;
+        bool converterShown = false;
+        QString firstKey;
+        bool shutDown = false;
+    } seen;
+
+    // The welcome window shows from inside the Open event, once per launch.
+    harness::AnswerModals([&seen](QWidget *modal) {
+        ++seen.opens;
+        seen.menuBarAttached = App() && App()->MenuBar() == Menu();
+        seen.menus = Menu()->Children().size();
+        seen.commandsBound = App()->HasMenuHandler(QStringLiteral("preferences")) && App()->HasMenuHandler(QStringLiteral("aideregles"));
+        modal->close();
+        // Once the launch is over, the person closes the converter window.
+        QTimer::singleShot(0, [&seen] {
+            seen.converterShown = Fpr()->Visible();
+            seen.firstKey = Fpr()->Key(QStringLiteral("BBch1"))->Caption();
+            Fpr()->Close();
+        });
+    });
+    // A start-up that never raises Open would never end.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    guard.start(10000);
+
+    const int status = fw::RunApplication({QStringLiteral("Hanum"), QStringLiteral("hanum"), langues::languedesecours,
+        [&seen] {
+            seen.noApplicationBeforeStartUp = App() == nullptr;
+            Startup();
+        },
+        [&seen] {
+            seen.shutDown = true;
+            Shutdown();
+        }});
+    guard.stop();
+    harness::AnswerModals({});
+    harness::ForgetPreferences();
+
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(seen.noApplicationBeforeStartUp);
+    EXPECT_EQ(seen.opens, 1);
+    EXPECT_TRUE(seen.menuBarAttached);
+    EXPECT_EQ(seen.menus, 4);
+    EXPECT_TRUE(seen.commandsBound);
+    EXPECT_TRUE(seen.converterShown);
+    EXPECT_EQ(seen.firstKey, QString::fromUtf16(u"一"));
+    EXPECT_TRUE(seen.shutDown);
+    EXPECT_EQ(App(), nullptr) << "the application object goes with the end of the loop";
 }

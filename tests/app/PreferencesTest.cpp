@@ -1,7 +1,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "app/App.h"
@@ -33,21 +36,7 @@ void Set(const Prefs &p)
     App()->preflueusuelle = p.usuelle;
 }
 
-QByteArray FileBytes()
-{
-    QFile file(harness::PreferencesPath());
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<none>");
-    return file.readAll();
-}
-
-void WriteBytes(const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(harness::PreferencesPath()).path());
-    QFile file(harness::PreferencesPath());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
+void WriteBytes(const QByteArray &bytes) { ASSERT_TRUE(harness::WritePreferences(bytes)); }
 
 bool TraditionalInterface() { return langues::estlangue(langues::chinoistrad); }
 
@@ -71,7 +60,7 @@ TEST_F(Preferences, SavedValuesReadBackAsFourBytes)
     Set({true, false, false, false});
     App()->sauverpref();
     App()->sauverpref();
-    EXPECT_EQ(FileBytes(), QByteArray("\x01\x00\x00\x00", 4)) << "saving twice leaves four values, not eight";
+    EXPECT_EQ(harness::SavedPreferences(), QByteArray("\x01\x00\x00\x00", 4)) << "saving twice leaves four values, not eight";
 
     Set({false, false, true, true});
     App()->lirepref();
@@ -91,7 +80,7 @@ TEST_F(Preferences, DefaultCharactersOverrideTheStoredChoice)
     WriteBytes(QByteArray("\x00\x01\x00\x00", 4));
     App()->lirepref();
     EXPECT_EQ(Current(), (Prefs {false, true, !TraditionalInterface(), true}));
-    EXPECT_EQ(FileBytes(), QByteArray("\x00\x01\x00\x00", 4)) << "reading never rewrites the file";
+    EXPECT_EQ(harness::SavedPreferences(), QByteArray("\x00\x01\x00\x00", 4)) << "reading never rewrites the file";
 }
 
 TEST_F(Preferences, AnyNonZeroByteReadsAsTrue)
@@ -132,7 +121,7 @@ TEST_F(Preferences, AMissingConfigurationFolderIsMadeOnSave)
     EXPECT_EQ(Current(), MissingFileDefaults());
     Set({false, true, true, true});
     App()->sauverpref();
-    EXPECT_EQ(FileBytes(), QByteArray("\x00\x01\x01\x01", 4));
+    EXPECT_EQ(harness::SavedPreferences(), QByteArray("\x00\x01\x01\x01", 4));
     qputenv("XDG_CONFIG_HOME", saved);
 }
 
@@ -145,13 +134,46 @@ TEST_F(Preferences, ASaveThatCannotCompleteLeavesThePreviousFile)
     EXPECT_TRUE(QFileInfo(harness::PreferencesPath()).isDir());
     QDir(harness::PreferencesPath()).removeRecursively();
 
-    if (geteuid() == 0)
-        GTEST_SKIP() << "a read-only folder does not stop root";
-    WriteBytes(QByteArray("\x01\x00\x00\x00", 4));
     const QString folder = QFileInfo(harness::PreferencesPath()).path();
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    Set({false, true, true, true});
-    App()->sauverpref();
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_EQ(FileBytes(), QByteArray("\x01\x00\x00\x00", 4));
+    struct Row {
+        const char *name;
+        bool stopsRoot;
+        std::function<void()> block;
+        std::function<void()> unblock;
+    };
+    rlimit sizeLimit {};
+    getrlimit(RLIMIT_FSIZE, &sizeLimit);
+    const Row rows[] = {
+        // No room for a single byte, as on a full disk: every write fails, whoever writes.
+        {"every write refused", true,
+            [&] {
+                std::signal(SIGXFSZ, SIG_IGN);
+                rlimit none = sizeLimit;
+                none.rlim_cur = 0;
+                setrlimit(RLIMIT_FSIZE, &none);
+            },
+            [&] {
+                setrlimit(RLIMIT_FSIZE, &sizeLimit);
+                std::signal(SIGXFSZ, SIG_DFL);
+            }},
+        {"a read-only folder", false, [&] { QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner); },
+            [&] { QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner); }},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        // A read-only folder does not stop root.
+        if (!row.stopsRoot && geteuid() == 0)
+            continue;
+        WriteBytes(QByteArray("\x01\x00\x00\x00", 4));
+        Set({false, true, true, true});
+        row.block();
+        App()->sauverpref();
+        row.unblock();
+        EXPECT_EQ(harness::SavedPreferences(), QByteArray("\x01\x00\x00\x00", 4));
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList {QStringLiteral("Hanum prefs")}) << "nothing left behind";
+
+        // Once the way is clear the same save goes through.
+        App()->sauverpref();
+        EXPECT_EQ(harness::SavedPreferences(), QByteArray("\x00\x01\x01\x01", 4));
+    }
 }

@@ -1,12 +1,9 @@
 #include "ConversionFixture.h"
 
-#include <QAbstractScrollArea>
-#include <QTest>
-
 #include "app/App.h"
 #include "conversion/chinoisarabe.h"
-#include "menus/Menu.h"
 #include "framework/Text.h"
+#include "menus/Menu.h"
 #include "support/Harness.h"
 #include "window/Fpr.h"
 
@@ -31,38 +28,6 @@ void Taper(fw::EditField *field, const QString &text, bool parcaractere)
 
 } // namespace
 
-const char *Nom(Jeu jeu)
-{
-    switch (jeu) {
-    case Jeu::simpusuel:
-        return "simpusuel";
-    case Jeu::simpfinancier:
-        return "simpfinancier";
-    case Jeu::tradusuel:
-        return "tradusuel";
-    case Jeu::tradfinancier:
-        return "tradfinancier";
-    }
-    return "";
-}
-
-void Ouvrir() { harness::LaunchWith(true, true); }
-
-// As the user does: the script, then the notation, from the Characters menu.
-void Choisir(Jeu jeu)
-{
-    const bool simplifie = jeu == Jeu::simpusuel || jeu == Jeu::simpfinancier;
-    const bool usuelle = jeu == Jeu::simpusuel || jeu == Jeu::tradusuel;
-    if (simplifie)
-        App()->caracteresChinoissimplifié_Action();
-    else
-        App()->caracteresChinoistraditionnel_Action();
-    if (usuelle)
-        App()->caracteresnotationsusuelle_Action();
-    else
-        App()->caracteresnotationfinanciere_Action();
-}
-
 Lecture Lire(const QString &chinois, bool parcaractere)
 {
     class Fpr *w = Fpr();
@@ -79,12 +44,6 @@ QString Ecrire(const QString &arabe, bool parcaractere)
     w->EFcr()->SetText(QString());
     Taper(w->EFcr(), arabe, parcaractere);
     return w->EFca()->Text();
-}
-
-void Cliquer(QWidget *field)
-{
-    auto *edit = qobject_cast<QAbstractScrollArea *>(field);
-    QTest::mouseClick(edit ? edit->viewport() : field, Qt::LeftButton);
 }
 
 } // namespace conversiontest

@@ -2,19 +2,10 @@
 
 #include <QString>
 
-class QWidget;
+#include "support/Harness.h"
 
 // The converter window as the launch leaves it, driven through its real fields.
 namespace conversiontest {
-
-enum class Jeu { simpusuel, simpfinancier, tradusuel, tradfinancier };
-inline constexpr Jeu jeux[] = {Jeu::simpusuel, Jeu::simpfinancier, Jeu::tradusuel, Jeu::tradfinancier};
-const char *Nom(Jeu jeu);
-
-// A fresh application and window with the simplified usual set, the Chinese field the source.
-void Ouvrir();
-// Loads a set and moves the Characters-menu marks to it, as the menu commands do.
-void Choisir(Jeu jeu);
 
 struct Lecture {
     QString arabe; // text of EFcr
@@ -29,12 +20,4 @@ Lecture Lire(const QString &chinois, bool parcaractere = true);
 // returns the text of EFca.
 QString Ecrire(const QString &arabe, bool parcaractere = true);
 
-// Click into a field, as the mouse does.
-void Cliquer(QWidget *field);
-
 } // namespace conversiontest
-
-#include <ostream>
-
-// Readable failures for QString comparisons.
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }

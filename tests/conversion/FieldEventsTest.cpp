@@ -12,6 +12,7 @@
 #include "app/App.h"
 #include "conversion/arabechinois.h"
 #include "support/Harness.h"
+#include "support/User.h"
 #include "window/Fpr.h"
 
 using namespace conversiontest;
@@ -25,7 +26,7 @@ void Appuyer(QWidget *button) { QTest::mouseClick(button, Qt::LeftButton); }
 class FieldEvents : public ::testing::Test
 {
 protected:
-    void SetUp() override { Ouvrir(); }
+    void SetUp() override { harness::StartConverter(); }
 
     fw::EditField *ca() { return Fpr()->EFca(); }
     fw::EditField *cr() { return Fpr()->EFcr(); }
@@ -41,7 +42,7 @@ TEST_F(FieldEvents, AClickMakesItsFieldTheSourceAndConvertsItAgain)
     EXPECT_EQ(ca()->Text(), Z(u"一百五"));
     EXPECT_EQ(cr()->Text(), QStringLiteral("150"));
 
-    Cliquer(cr());
+    user::Click(cr());
     EXPECT_EQ(App()->position, 3);
     EXPECT_EQ(ca()->Text(), Z(u"一百五十"));
     EXPECT_EQ(cr()->Text(), QStringLiteral("150"));
@@ -52,7 +53,7 @@ TEST_F(FieldEvents, AClickMakesItsFieldTheSourceAndConvertsItAgain)
     EXPECT_EQ(cr()->Text(), QStringLiteral("1507"));
     EXPECT_EQ(ca()->Text(), Z(u"一千五百零七"));
 
-    Cliquer(ca());
+    user::Click(ca());
     EXPECT_EQ(App()->position, 2);
     EXPECT_EQ(cr()->Text(), QStringLiteral("1507"));
     EXPECT_TRUE(ca()->HasFocus());
@@ -60,7 +61,7 @@ TEST_F(FieldEvents, AClickMakesItsFieldTheSourceAndConvertsItAgain)
     // A refused Arabic text, read back from the Chinese side, is refused in turn.
     Ecrire(QStringLiteral("12a"));
     EXPECT_EQ(ca()->Text(), QStringLiteral("???????"));
-    Cliquer(ca());
+    user::Click(ca());
     EXPECT_EQ(cr()->Text(), QStringLiteral("????????"));
 }
 
@@ -90,14 +91,14 @@ TEST_F(FieldEvents, AfterTheRangeAlertAClickDoesNotShowItAgain)
         modal->close();
     });
     // Blanks around a pasted number are trimmed in one write, so the alert shows once.
-    Cliquer(cr());
+    user::Click(cr());
     cr()->SetSelText(QStringLiteral("  1234567890123\t"));
     EXPECT_EQ(cr()->Text(), QStringLiteral("1234567890123"));
     EXPECT_EQ(ca()->Text(), QStringLiteral("??????"));
     EXPECT_EQ(alertes, 1);
 
-    Cliquer(cr());
-    Cliquer(cr());
+    user::Click(cr());
+    user::Click(cr());
     EXPECT_EQ(alertes, 1);
     EXPECT_EQ(ca()->Text(), QStringLiteral("??????"));
     EXPECT_TRUE(arabechinois::tropbig);
@@ -173,7 +174,7 @@ TEST_F(FieldEvents, TextDroppedIntoTheOtherFieldIsTrimmedButNotConverted)
     EXPECT_EQ(App()->position, 2);
 
     // Until the field is clicked.
-    Cliquer(cr());
+    user::Click(cr());
     EXPECT_EQ(ca()->Text(), Z(u"三百四十五"));
 }
 
@@ -193,7 +194,7 @@ TEST_F(FieldEvents, EveryChangeOfTheChineseFieldClearsTheNotice)
     // A Chinese text written by the Arabic side clears it too.
     Lire(Z(u"壹百"));
     ASSERT_FALSE(Fpr()->StaticText4()->Text().isEmpty());
-    Cliquer(cr());
+    user::Click(cr());
     EXPECT_EQ(ca()->Text(), Z(u"一百"));
     EXPECT_EQ(Fpr()->StaticText4()->Text(), QString());
 }

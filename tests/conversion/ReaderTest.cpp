@@ -109,7 +109,7 @@ const Ligne regles[] = {
 
 TEST(Reader, ReadsEachTextAsTheRulesSay)
 {
-    Ouvrir();
+    harness::StartConverter();
     for (const Ligne &ligne : regles) {
         SCOPED_TRACE(QString::fromUtf16(ligne.chinois).toStdString());
         const Lecture lu = Lire(QString::fromUtf16(ligne.chinois));
@@ -121,7 +121,7 @@ TEST(Reader, ReadsEachTextAsTheRulesSay)
 TEST(Reader, ReadsTheWholeTextAtOnceAsCharacterByCharacter)
 {
     // A paste is read in one run; the result is the one of typing it.
-    Ouvrir();
+    harness::StartConverter();
     for (const Ligne &ligne : regles) {
         SCOPED_TRACE(QString::fromUtf16(ligne.chinois).toStdString());
         Verifier(ligne, Lire(QString::fromUtf16(ligne.chinois), false));
@@ -129,7 +129,7 @@ TEST(Reader, ReadsTheWholeTextAtOnceAsCharacterByCharacter)
 }
 
 struct LigneMelangee {
-    Jeu jeu;
+    harness::Set jeu;
     const char16_t *chinois;
     const char16_t *arabe;
     bool italique;
@@ -139,38 +139,38 @@ struct LigneMelangee {
 // Any set's characters are read by their value, whichever set is selected; a character
 // of another set brings the notice, unless the text is refused.
 const LigneMelangee melanges[] = {
-    {Jeu::simpusuel, u"壹百", u"100", false, true},
-    {Jeu::simpusuel, u"一百", u"100", false, false},
-    {Jeu::simpusuel, u"貳", u"2", false, true},
-    {Jeu::simpusuel, u"壹二", nullptr, false, false},
-    {Jeu::simpusuel, u"壹〇", nullptr, false, false},
-    {Jeu::simpusuel, u"一點五", u"1.5", false, true},
-    {Jeu::simpusuel, u"負", u"-", false, true},
-    {Jeu::simpusuel, u"負零点五", u"-0.5", false, true},
-    {Jeu::simpusuel, u"一億零五千萬", nullptr, false, false},
-    {Jeu::simpusuel, u"一億二千零五萬", u"120050000", false, true},
-    {Jeu::simpusuel, u"九千九百九十九亿九千九百九十九万九千九百九十九点九九壹", u"999999999999.99", false, true},
-    {Jeu::tradusuel, u"负", u"-", false, true},
-    {Jeu::tradusuel, u"负零点五", u"-0.5", false, true},
-    {Jeu::tradusuel, u"負零點五", u"-0.5", false, false},
-    {Jeu::tradusuel, u"一亿零五千万", nullptr, false, false},
-    {Jeu::tradusuel, u"一億零五千萬", nullptr, false, false},
-    {Jeu::tradusuel, u"一億零五百萬", u"105000000", false, false},
-    {Jeu::tradfinancier, u"壹佰伍拾", u"150", false, false},
-    {Jeu::tradfinancier, u"壹佰伍", u"150", true, false},
-    {Jeu::tradfinancier, u"一百", u"100", false, true},
-    {Jeu::tradfinancier, u"貳參陸", nullptr, false, false},
-    {Jeu::simpfinancier, u"贰拾叁", u"23", false, false},
-    {Jeu::simpfinancier, u"貳拾參", u"23", false, true},
-    {Jeu::simpfinancier, u"零", u"0", false, false},
+    {harness::Set::SimpUsual, u"壹百", u"100", false, true},
+    {harness::Set::SimpUsual, u"一百", u"100", false, false},
+    {harness::Set::SimpUsual, u"貳", u"2", false, true},
+    {harness::Set::SimpUsual, u"壹二", nullptr, false, false},
+    {harness::Set::SimpUsual, u"壹〇", nullptr, false, false},
+    {harness::Set::SimpUsual, u"一點五", u"1.5", false, true},
+    {harness::Set::SimpUsual, u"負", u"-", false, true},
+    {harness::Set::SimpUsual, u"負零点五", u"-0.5", false, true},
+    {harness::Set::SimpUsual, u"一億零五千萬", nullptr, false, false},
+    {harness::Set::SimpUsual, u"一億二千零五萬", u"120050000", false, true},
+    {harness::Set::SimpUsual, u"九千九百九十九亿九千九百九十九万九千九百九十九点九九壹", u"999999999999.99", false, true},
+    {harness::Set::TradUsual, u"负", u"-", false, true},
+    {harness::Set::TradUsual, u"负零点五", u"-0.5", false, true},
+    {harness::Set::TradUsual, u"負零點五", u"-0.5", false, false},
+    {harness::Set::TradUsual, u"一亿零五千万", nullptr, false, false},
+    {harness::Set::TradUsual, u"一億零五千萬", nullptr, false, false},
+    {harness::Set::TradUsual, u"一億零五百萬", u"105000000", false, false},
+    {harness::Set::TradFinancial, u"壹佰伍拾", u"150", false, false},
+    {harness::Set::TradFinancial, u"壹佰伍", u"150", true, false},
+    {harness::Set::TradFinancial, u"一百", u"100", false, true},
+    {harness::Set::TradFinancial, u"貳參陸", nullptr, false, false},
+    {harness::Set::SimpFinancial, u"贰拾叁", u"23", false, false},
+    {harness::Set::SimpFinancial, u"貳拾參", u"23", false, true},
+    {harness::Set::SimpFinancial, u"零", u"0", false, false},
 };
 
 TEST(Reader, ReadsMixedSetsByValueAndGivesTheNotice)
 {
-    Ouvrir();
+    harness::StartConverter();
     for (const LigneMelangee &ligne : melanges) {
-        SCOPED_TRACE(std::string(Nom(ligne.jeu)) + " " + QString::fromUtf16(ligne.chinois).toStdString());
-        Choisir(ligne.jeu);
+        SCOPED_TRACE(std::string(harness::Name(ligne.jeu)) + " " + QString::fromUtf16(ligne.chinois).toStdString());
+        harness::ChooseSet(ligne.jeu);
         const Lecture lu = Lire(QString::fromUtf16(ligne.chinois));
         EXPECT_EQ(lu.arabe, Texte(ligne.arabe));
         EXPECT_EQ(lu.italique, ligne.italique);
@@ -181,7 +181,7 @@ TEST(Reader, ReadsMixedSetsByValueAndGivesTheNotice)
 TEST(Reader, EveryRunStartsUpright)
 {
     // The point that opens a text is judged on its own, not on the reading before it.
-    Ouvrir();
+    harness::StartConverter();
     ASSERT_TRUE(Lire(QString::fromUtf16(u"一百五")).italique);
     Fpr()->EFca()->SetText(QString::fromUtf16(u"点五"));
     EXPECT_EQ(Fpr()->EFcr()->Text(), QStringLiteral("0.5"));
@@ -190,7 +190,7 @@ TEST(Reader, EveryRunStartsUpright)
 
 TEST(Reader, TrimsBothEndsOfTheFieldInOneWrite)
 {
-    Ouvrir();
+    harness::StartConverter();
     // A blank typed at the end goes; one inside the text is refused.
     Lire(QString::fromUtf16(u"十五 "));
     EXPECT_EQ(Fpr()->EFca()->Text(), QString::fromUtf16(u"十五"));

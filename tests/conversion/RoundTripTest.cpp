@@ -40,14 +40,14 @@ QString Nombre(std::mt19937 &alea)
 
 TEST(RoundTrip, TheReaderReadsBackWhatTheWriterWrites)
 {
-    Ouvrir();
+    harness::StartConverter();
     std::mt19937 alea(20240607);
-    for (Jeu jeu : jeux) {
-        Choisir(jeu);
+    for (harness::Set jeu : harness::sets) {
+        harness::ChooseSet(jeu);
         for (int i = 0; i < 600; ++i) {
             const QString arabe = Nombre(alea);
             const QString chinois = Ecrire(arabe, false);
-            SCOPED_TRACE(std::string(Nom(jeu)) + " " + arabe.toStdString() + " " + chinois.toStdString());
+            SCOPED_TRACE(std::string(harness::Name(jeu)) + " " + arabe.toStdString() + " " + chinois.toStdString());
             const Lecture lu = Lire(chinois, false);
             ASSERT_EQ(lu.arabe, arabe);
             ASSERT_FALSE(lu.italique);
@@ -61,13 +61,13 @@ TEST(RoundTrip, TheBoundsAndTheGroupBoundariesReadBack)
     const char *nombres[]
         = {"0", "-0", "999999999999.99", "-999999999999.99", "100000000000", "100000000001", "100010001000", "100001000000", "10000000",
             "10001", "1000000001", "120050000", "566013099", "0.00000000000001", "0.99999999999999", "10.01", "100000.5"};
-    Ouvrir();
-    for (Jeu jeu : jeux) {
-        Choisir(jeu);
+    harness::StartConverter();
+    for (harness::Set jeu : harness::sets) {
+        harness::ChooseSet(jeu);
         for (const char *nombre : nombres) {
             const QString arabe = QString::fromLatin1(nombre);
             const QString chinois = Ecrire(arabe, false);
-            SCOPED_TRACE(std::string(Nom(jeu)) + " " + nombre + " " + chinois.toStdString());
+            SCOPED_TRACE(std::string(harness::Name(jeu)) + " " + nombre + " " + chinois.toStdString());
             const Lecture lu = Lire(chinois);
             EXPECT_EQ(lu.arabe, arabe);
             EXPECT_FALSE(lu.italique);

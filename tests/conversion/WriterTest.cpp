@@ -24,7 +24,7 @@ const char16_t *const caracteres[] = {
 };
 
 // The same numeral in another set: each character of the simplified usual set replaced.
-QString DansLeJeu(const QString &simpusuel, Jeu jeu)
+QString DansLeJeu(const QString &simpusuel, harness::Set jeu)
 {
     const QString de = QString::fromUtf16(caracteres[0]);
     const QString vers = QString::fromUtf16(caracteres[int(jeu)]);
@@ -106,15 +106,17 @@ const Ligne lignes[] = {
 
 TEST(Writer, WritesEachNumberInEachSet)
 {
-    Ouvrir();
-    for (Jeu jeu : jeux) {
-        Choisir(jeu);
+    harness::StartConverter();
+    for (harness::Set jeu : harness::sets) {
+        harness::ChooseSet(jeu);
         for (const Ligne &ligne : lignes) {
-            SCOPED_TRACE(std::string(Nom(jeu)) + " " + QString::fromUtf16(ligne.arabe).toStdString());
+            SCOPED_TRACE(std::string(harness::Name(jeu)) + " " + QString::fromUtf16(ligne.arabe).toStdString());
+            // Each row starts from the italics of a provisional Chinese reading.
+            ASSERT_TRUE(Lire(QString::fromUtf16(u"一百五")).italique);
             EXPECT_EQ(Ecrire(QString::fromUtf16(ligne.arabe)), DansLeJeu(QString::fromUtf16(ligne.chinois), jeu));
             // The Arabic field keeps what was typed, trimmed at its ends only.
             EXPECT_EQ(Fpr()->EFcr()->Text(), fw::text::TrimControls(QString::fromUtf16(ligne.arabe)));
-            EXPECT_FALSE(Fpr()->EFcr()->Italic());
+            EXPECT_FALSE(Fpr()->EFcr()->font().italic());
             EXPECT_FALSE(arabechinois::tropbig);
         }
     }
@@ -123,22 +125,22 @@ TEST(Writer, WritesEachNumberInEachSet)
 TEST(Writer, WritesTheSetsOwnCharacters)
 {
     struct Exemple {
-        Jeu jeu;
+        harness::Set jeu;
         const char16_t *arabe;
         const char16_t *chinois;
     };
     const Exemple exemples[] = {
-        {Jeu::simpfinancier, u"11", u"拾壹"},
-        {Jeu::simpfinancier, u"-236.5", u"负贰佰叁拾陆点伍"},
-        {Jeu::tradusuel, u"120000000.5", u"一億二千萬點五"},
-        {Jeu::tradfinancier, u"1000100", u"壹佰萬零壹佰"},
-        {Jeu::tradfinancier, u"-236.5", u"負貳佰參拾陸點伍"},
-        {Jeu::tradusuel, u"-120000.25", u"負十二萬點二五"},
+        {harness::Set::SimpFinancial, u"11", u"拾壹"},
+        {harness::Set::SimpFinancial, u"-236.5", u"负贰佰叁拾陆点伍"},
+        {harness::Set::TradUsual, u"120000000.5", u"一億二千萬點五"},
+        {harness::Set::TradFinancial, u"1000100", u"壹佰萬零壹佰"},
+        {harness::Set::TradFinancial, u"-236.5", u"負貳佰參拾陸點伍"},
+        {harness::Set::TradUsual, u"-120000.25", u"負十二萬點二五"},
     };
-    Ouvrir();
+    harness::StartConverter();
     for (const Exemple &e : exemples) {
-        SCOPED_TRACE(std::string(Nom(e.jeu)) + " " + QString::fromUtf16(e.arabe).toStdString());
-        Choisir(e.jeu);
+        SCOPED_TRACE(std::string(harness::Name(e.jeu)) + " " + QString::fromUtf16(e.arabe).toStdString());
+        harness::ChooseSet(e.jeu);
         EXPECT_EQ(Ecrire(QString::fromUtf16(e.arabe)), QString::fromUtf16(e.chinois));
     }
 }
@@ -148,7 +150,7 @@ TEST(Writer, MoreThanTwelveIntegerDigitsShowTheRangeMarkAndTheAlertOnce)
     const char16_t *tropgrands[] = {u"1234567890123", u"1000000000000.5", u"12345678901234567", u"-0001234567890123"};
     for (const char16_t *arabe : tropgrands) {
         SCOPED_TRACE(QString::fromUtf16(arabe).toStdString());
-        Ouvrir();
+        harness::StartConverter();
         int alertes = 0;
         harness::AnswerModals([&](QWidget *modal) {
             ++alertes;

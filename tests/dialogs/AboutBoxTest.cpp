@@ -6,9 +6,9 @@
 #include "Fixture.h"
 #include "dialogs/fapropos.h"
 
-using dialogs_test::Choose;
-using dialogs_test::StartConverter;
 using dialogs_test::UrlCatcher;
+using harness::Choose;
+using harness::StartConverter;
 
 namespace {
 

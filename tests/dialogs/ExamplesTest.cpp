@@ -4,79 +4,39 @@
 #include <QFileInfo>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <ostream>
 
 #include "Fixture.h"
 #include "PageExamples.h"
 #include "menus/Menu.h"
+#include "support/Harness.h"
+#include "support/User.h"
 #include "window/Fpr.h"
 
-// Readable failures for QString comparisons.
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-
-using dialogs_test::Choose;
 using dialogs_test::PageExample;
-using dialogs_test::StartConverter;
 using dialogs_test::UrlCatcher;
 
 namespace {
 
 const QString kRefused = QStringLiteral("????????");
 
-struct CharacterSet {
-    const char *name;
-    bool simplified;
-    bool usual;
-};
-
-const CharacterSet kSets[] = {
-    {"simplified usual", true, true},
-    {"simplified financial", true, false},
-    {"traditional usual", false, true},
-    {"traditional financial", false, false},
-};
-
-// Chosen from the Characters menu; the simplified item is the one this interface shows.
-void ChooseSet(const CharacterSet &set)
-{
-    QString script = QStringLiteral("caracteresChinoistraditionnel");
-    if (set.simplified) {
-        script = QString::fromUtf16(u"caracteresChinoissimplifié");
-        if (!Menu()->Lookup(script)->Visible())
-            script += QLatin1Char('1');
-    }
-    Choose(script);
-    Choose(set.usual ? QStringLiteral("caracteresnotationsusuelle") : QStringLiteral("caracteresnotationfinanciere"));
-}
-
 // The set a page example is written in: its script from the page's language, its notation
 // from its characters.
-const CharacterSet &SetOf(const PageExample &example)
+harness::Set SetOf(const PageExample &example)
 {
     static const QString financial = QString::fromUtf16(u"壹贰叁肆伍陆柒捌玖拾佰仟貳參陸");
     const bool simplified = example.lang != QLatin1String("zh-Hant");
     bool usual = true;
     for (QChar c : example.chinese)
         usual = usual && !financial.contains(c);
-    for (const CharacterSet &set : kSets) {
-        if (set.simplified == simplified && set.usual == usual)
-            return set;
-    }
-    return kSets[0];
+    if (simplified)
+        return usual ? harness::Set::SimpUsual : harness::Set::SimpFinancial;
+    return usual ? harness::Set::TradUsual : harness::Set::TradFinancial;
 }
-
-void ClickAt(QWidget *window, const QPoint &at, QWidget *expected)
-{
-    ASSERT_EQ(window->childAt(at), expected);
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
-}
-
-void ClickOn(QWidget *control) { ClickAt(control->window(), control->mapTo(control->window(), control->rect().center()), control); }
 
 // A click in the middle of the field, through its grey label while that still shows.
 void ClickInto(fw::EditField *field)
 {
-    ClickOn(field->viewport());
+    user::Click(field);
     ASSERT_EQ(QApplication::focusWidget(), field);
 }
 
@@ -85,16 +45,16 @@ void ClickInto(fw::EditField *field)
 void PasteInto(fw::EditField *field, const QString &text)
 {
     ClickInto(field);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    user::Key(Qt::Key_A, Qt::ControlModifier);
     QApplication::clipboard()->setText(text);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    user::Key(Qt::Key_V, Qt::ControlModifier);
 }
 
 void ExpectReading(const PageExample &example, const QString &arabic, bool checkItalic)
 {
-    for (const CharacterSet &set : kSets) {
-        SCOPED_TRACE(set.name);
-        ChooseSet(set);
+    for (const harness::Set set : harness::sets) {
+        SCOPED_TRACE(harness::Name(set));
+        harness::ChooseSet(set);
         PasteInto(Fpr()->EFca(), example.chinese);
         EXPECT_EQ(Fpr()->EFcr()->Text(), arabic) << "reading " << example.chinese.toStdString();
         if (checkItalic) {
@@ -105,9 +65,9 @@ void ExpectReading(const PageExample &example, const QString &arabic, bool check
 
 void ExpectWriting(const PageExample &example)
 {
-    const CharacterSet &set = SetOf(example);
-    SCOPED_TRACE(set.name);
-    ChooseSet(set);
+    const harness::Set set = SetOf(example);
+    SCOPED_TRACE(harness::Name(set));
+    harness::ChooseSet(set);
     PasteInto(Fpr()->EFcr(), example.arabic);
     EXPECT_EQ(Fpr()->EFca()->Text(), example.chinese) << "writing " << example.arabic.toStdString();
 }
@@ -116,7 +76,7 @@ void ExpectWriting(const PageExample &example)
 QString OpenedPage(const QString &itemName)
 {
     UrlCatcher catcher;
-    Choose(itemName);
+    harness::Choose(itemName);
     if (catcher.opened.size() != 1 || !catcher.opened.first().isLocalFile())
         return {};
     return catcher.opened.first().toLocalFile();
@@ -125,7 +85,7 @@ QString OpenedPage(const QString &itemName)
 class PageExamples : public ::testing::TestWithParam<const char *>
 {
 protected:
-    void SetUp() override { StartConverter(); }
+    void SetUp() override { harness::StartConverter(); }
 };
 
 } // namespace
@@ -179,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
 // field, clearing it with the clear-all button and typing the number again gives it back.
 TEST(QuestionMarks, TheWayBackThatTheHelpPagesGive)
 {
-    StartConverter();
+    harness::StartConverter();
     PasteInto(Fpr()->EFcr(), QStringLiteral("12a"));
     ASSERT_EQ(Fpr()->EFca()->Text(), QStringLiteral("???????"));
 
@@ -187,9 +147,9 @@ TEST(QuestionMarks, TheWayBackThatTheHelpPagesGive)
     ASSERT_EQ(Fpr()->EFcr()->Text(), kRefused);
 
     ClickInto(Fpr()->EFcr());
-    ClickOn(Fpr()->BevelButton2());
+    user::Click(Fpr()->BevelButton2());
     EXPECT_EQ(Fpr()->EFcr()->Text(), QString());
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
+    user::Type(QStringLiteral("12"));
     EXPECT_EQ(Fpr()->EFcr()->Text(), QStringLiteral("12"));
     EXPECT_EQ(Fpr()->EFca()->Text(), QString::fromUtf16(u"十二"));
 }

@@ -9,10 +9,10 @@
 #include "support/Harness.h"
 #include "texts/langues.h"
 
-using dialogs_test::Choose;
-using dialogs_test::StartConverter;
-using dialogs_test::TestLanguage;
 using dialogs_test::UrlCatcher;
+using harness::Choose;
+using harness::StartConverter;
+using harness::TestLanguage;
 
 namespace {
 

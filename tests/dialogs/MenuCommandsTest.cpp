@@ -3,13 +3,13 @@
 
 #include "Fixture.h"
 #include "app/App.h"
-#include "menus/Menu.h"
 #include "dialogs/fapropos.h"
+#include "menus/Menu.h"
 #include "window/Fpr.h"
 
-using dialogs_test::Choose;
-using dialogs_test::Start;
-using dialogs_test::StartConverter;
+using harness::Choose;
+using harness::Set;
+using harness::StartConverter;
 
 namespace {
 
@@ -21,63 +21,48 @@ struct SetSignature {
     bool usual;
 };
 
-SetSignature Signature(Start set)
+SetSignature Signature(Set set)
 {
     switch (set) {
-    case Start::SimpUsual:
+    case Set::SimpUsual:
         return {u"二", u"万", true, true};
-    case Start::SimpFinancial:
+    case Set::SimpFinancial:
         return {u"贰", u"万", true, false};
-    case Start::TradUsual:
+    case Set::TradUsual:
         return {u"二", u"萬", false, true};
-    case Start::TradFinancial:
+    case Set::TradFinancial:
         return {u"貳", u"萬", false, false};
     }
     return {};
 }
 
-const char *SetName(Start set)
-{
-    switch (set) {
-    case Start::SimpUsual:
-        return "simplified usual";
-    case Start::SimpFinancial:
-        return "simplified financial";
-    case Start::TradUsual:
-        return "traditional usual";
-    case Start::TradFinancial:
-        return "traditional financial";
-    }
-    return "";
-}
-
 struct SetCommand {
-    Start from;
+    Set from;
     const char16_t *item;
-    Start expected;
+    Set expected;
 };
 
 const SetCommand kSetCommands[] = {
-    {Start::SimpUsual, u"caracteresChinoissimplifié", Start::SimpUsual},
-    {Start::SimpUsual, u"caracteresChinoissimplifié1", Start::SimpUsual},
-    {Start::SimpUsual, u"caracteresChinoistraditionnel", Start::TradUsual},
-    {Start::SimpUsual, u"caracteresnotationsusuelle", Start::SimpUsual},
-    {Start::SimpUsual, u"caracteresnotationfinanciere", Start::SimpFinancial},
-    {Start::SimpFinancial, u"caracteresChinoissimplifié", Start::SimpFinancial},
-    {Start::SimpFinancial, u"caracteresChinoissimplifié1", Start::SimpFinancial},
-    {Start::SimpFinancial, u"caracteresChinoistraditionnel", Start::TradFinancial},
-    {Start::SimpFinancial, u"caracteresnotationsusuelle", Start::SimpUsual},
-    {Start::SimpFinancial, u"caracteresnotationfinanciere", Start::SimpFinancial},
-    {Start::TradUsual, u"caracteresChinoissimplifié", Start::SimpUsual},
-    {Start::TradUsual, u"caracteresChinoissimplifié1", Start::SimpUsual},
-    {Start::TradUsual, u"caracteresChinoistraditionnel", Start::TradUsual},
-    {Start::TradUsual, u"caracteresnotationsusuelle", Start::TradUsual},
-    {Start::TradUsual, u"caracteresnotationfinanciere", Start::TradFinancial},
-    {Start::TradFinancial, u"caracteresChinoissimplifié", Start::SimpFinancial},
-    {Start::TradFinancial, u"caracteresChinoissimplifié1", Start::SimpFinancial},
-    {Start::TradFinancial, u"caracteresChinoistraditionnel", Start::TradFinancial},
-    {Start::TradFinancial, u"caracteresnotationsusuelle", Start::TradUsual},
-    {Start::TradFinancial, u"caracteresnotationfinanciere", Start::TradFinancial},
+    {Set::SimpUsual, u"caracteresChinoissimplifié", Set::SimpUsual},
+    {Set::SimpUsual, u"caracteresChinoissimplifié1", Set::SimpUsual},
+    {Set::SimpUsual, u"caracteresChinoistraditionnel", Set::TradUsual},
+    {Set::SimpUsual, u"caracteresnotationsusuelle", Set::SimpUsual},
+    {Set::SimpUsual, u"caracteresnotationfinanciere", Set::SimpFinancial},
+    {Set::SimpFinancial, u"caracteresChinoissimplifié", Set::SimpFinancial},
+    {Set::SimpFinancial, u"caracteresChinoissimplifié1", Set::SimpFinancial},
+    {Set::SimpFinancial, u"caracteresChinoistraditionnel", Set::TradFinancial},
+    {Set::SimpFinancial, u"caracteresnotationsusuelle", Set::SimpUsual},
+    {Set::SimpFinancial, u"caracteresnotationfinanciere", Set::SimpFinancial},
+    {Set::TradUsual, u"caracteresChinoissimplifié", Set::SimpUsual},
+    {Set::TradUsual, u"caracteresChinoissimplifié1", Set::SimpUsual},
+    {Set::TradUsual, u"caracteresChinoistraditionnel", Set::TradUsual},
+    {Set::TradUsual, u"caracteresnotationsusuelle", Set::TradUsual},
+    {Set::TradUsual, u"caracteresnotationfinanciere", Set::TradFinancial},
+    {Set::TradFinancial, u"caracteresChinoissimplifié", Set::SimpFinancial},
+    {Set::TradFinancial, u"caracteresChinoissimplifié1", Set::SimpFinancial},
+    {Set::TradFinancial, u"caracteresChinoistraditionnel", Set::TradFinancial},
+    {Set::TradFinancial, u"caracteresnotationsusuelle", Set::TradUsual},
+    {Set::TradFinancial, u"caracteresnotationfinanciere", Set::TradFinancial},
 };
 
 const char16_t *const kLegends[] = {u"ST0", u"ST1", u"ST10", u"ST100", u"ST1000", u"ST104", u"ST108", u"ST2", u"ST3", u"ST4", u"ST5",
@@ -97,7 +82,7 @@ TEST(MenuCommands, EachCharacterSetCommandSetsTheMarksThenLoadsTheMarkedSet)
 {
     for (const SetCommand &row : kSetCommands) {
         const QString item = QString::fromUtf16(row.item);
-        SCOPED_TRACE(std::string("from ") + SetName(row.from) + ", choosing " + item.toStdString());
+        SCOPED_TRACE(std::string("from ") + harness::Name(row.from) + ", choosing " + item.toStdString());
         StartConverter(row.from);
         class Fpr *window = Fpr();
         // Texts typed before the command stay as they are: nothing converts again.

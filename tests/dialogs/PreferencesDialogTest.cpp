@@ -8,11 +8,10 @@
 #include "menus/Menu.h"
 #include "window/Fpr.h"
 
-using dialogs_test::Choose;
-using dialogs_test::Preferences;
-using dialogs_test::SavedPreferences;
-using dialogs_test::StartConverter;
-using dialogs_test::TestLanguage;
+using harness::Choose;
+using harness::SavedPreferences;
+using harness::StartConverter;
+using harness::TestLanguage;
 
 namespace {
 
@@ -70,7 +69,9 @@ TEST(PreferencesDialog, OpensWithTheDefaultsOfAMissingFile)
     SetPrefs(MissingFileDefaults());
     class FPreferences *dialog = Open();
     EXPECT_TRUE(dialog->Visible());
-    EXPECT_EQ(Open(), dialog) << "a second command finds the open dialog";
+    // The menus take no click while the dialog shows; the command itself finds it open.
+    App()->ChooseMenuItem(QStringLiteral("preferences"));
+    EXPECT_EQ(FPreferences(), dialog) << "a second command finds the open dialog";
 
     EXPECT_TRUE(Selected(dialog, "RBafficherbienvenue"));
     EXPECT_FALSE(Selected(dialog, "RBnepasafficherbienvenue"));
@@ -142,14 +143,15 @@ TEST(PreferencesDialog, OkSavesAllFourAsTheyShowAndLeavesTheConverterAlone)
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
-        StartConverter(dialogs_test::Start::SimpUsual);
+        StartConverter(harness::Set::SimpUsual);
         SetPrefs(row.opened);
         class FPreferences *dialog = Open();
         row.change(dialog);
         dialog->PBOK()->click();
 
         EXPECT_TRUE(dialog->IsClosed());
-        EXPECT_EQ(SavedPreferences(), Preferences(row.saved.welcome, row.saved.byDefault, row.saved.simplified, row.saved.usual));
+        EXPECT_EQ(
+            SavedPreferences(), harness::PreferenceBytes(row.saved.welcome, row.saved.byDefault, row.saved.simplified, row.saved.usual));
         ExpectPrefs(row.saved);
         // The converter keeps its set until the next launch.
         EXPECT_TRUE(caracteresChinoissimplifié()->Checked());

@@ -11,11 +11,10 @@
 #include "support/Harness.h"
 #include "texts/langues.h"
 
-using dialogs_test::Choose;
-using dialogs_test::Preferences;
-using dialogs_test::SavedPreferences;
-using dialogs_test::StartConverter;
 using dialogs_test::UrlCatcher;
+using harness::Choose;
+using harness::SavedPreferences;
+using harness::StartConverter;
 
 namespace {
 
@@ -98,7 +97,7 @@ TEST_F(ChangedResources, ReturnPressesTheSettingsButtonUntilItHasBeenUsedThenOk)
 
     QTest::keyClick(welcome, Qt::Key_Return);
     EXPECT_TRUE(welcome->IsClosed());
-    EXPECT_EQ(SavedPreferences(), Preferences(true, false, false, true));
+    EXPECT_EQ(SavedPreferences(), harness::PreferenceBytes(true, false, false, true));
 }
 
 TEST_F(ChangedResources, TheSettingsScriptGetsItsParametersInOrder)

@@ -12,9 +12,8 @@
 #include "dialogs/Fbienvenueavec.h"
 #include "support/Harness.h"
 
-using dialogs_test::Preferences;
-using dialogs_test::SavedPreferences;
-using dialogs_test::StartConverter;
+using harness::SavedPreferences;
+using harness::StartConverter;
 
 namespace {
 
@@ -78,7 +77,7 @@ TEST(WelcomeWindow, OkWithTheBoxTickedIsTheOnlyWayToSwitchItOff)
         EXPECT_TRUE(welcome->IsClosed());
         EXPECT_EQ(App()->preflueafficherbienvenue, row.welcomeAfter);
         // The other three are saved as they were.
-        EXPECT_EQ(SavedPreferences(), Preferences(row.welcomeAfter, false, false, true));
+        EXPECT_EQ(SavedPreferences(), harness::PreferenceBytes(row.welcomeAfter, false, false, true));
     }
 }
 
@@ -136,7 +135,7 @@ TEST(WelcomeWindow, AClickOnTheLabelBesideTheBoxTicksAndUnticksIt)
         welcome->ShowModal();
 
         ASSERT_TRUE(!welcome || welcome->IsClosed());
-        EXPECT_EQ(SavedPreferences().left(1), Preferences(row.welcomeAfter, false, true, true).left(1));
+        EXPECT_EQ(SavedPreferences().left(1), harness::PreferenceBytes(row.welcomeAfter, false, true, true).left(1));
     }
 }
 

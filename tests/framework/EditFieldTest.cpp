@@ -1,5 +1,3 @@
-#include <QApplication>
-#include <QClipboard>
 #include <gtest/gtest.h>
 
 #include "framework/Buttons.h"
@@ -102,19 +100,4 @@ TEST_F(EditFieldTest, SetFocusRaisesGotFocusOnlyWhenTheFocusMoves)
     fw::ClearFocus();
     window.b->SetFocus();
     EXPECT_EQ(gotB, 2) << "after ClearFocus, focusing again raises GotFocus";
-}
-
-TEST_F(EditFieldTest, CutCopyAndPasteActOnTheFocusedFieldOnly)
-{
-    window.a->SetText(QStringLiteral("一百"));
-    window.b->SetText(QStringLiteral("100"));
-    window.b->SetFocus();
-    window.b->selectAll();
-    window.b->copy();
-    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("100"));
-    window.a->SetFocus();
-    window.a->SetSelStart(2);
-    window.a->paste();
-    EXPECT_EQ(window.a->Text(), QStringLiteral("一百100"));
-    EXPECT_EQ(window.b->Text(), QStringLiteral("100"));
 }

@@ -16,16 +16,11 @@
 #include "texts/langues.h"
 #include "window/Fpr.h"
 
+using harness::Choose;
+
 namespace {
 
 QString S(const char16_t *s) { return QString::fromUtf16(s); }
-
-void Choose(const QString &itemName)
-{
-    fw::MenuItem *item = Menu()->Lookup(itemName);
-    ASSERT_NE(item, nullptr) << itemName.toStdString();
-    item->Action()->trigger();
-}
 
 int VisibleWindows()
 {

@@ -9,6 +9,8 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QStandardPaths>
+#include <QTest>
+#include <gtest/gtest.h>
 
 #include "app/App.h"
 #include "app/Startup.h"
@@ -16,6 +18,9 @@
 #include "conversion/chinoisarabe.h"
 #include "framework/Dialogs.h"
 #include "framework/Window.h"
+#include "menus/Menu.h"
+#include "support/User.h"
+#include "window/Fpr.h"
 
 namespace harness {
 
@@ -66,13 +71,7 @@ void Launch(const std::function<void(QWidget *)> &welcome)
 
 void LaunchWith(bool simplified, bool usual)
 {
-    QDir().mkpath(QFileInfo(PreferencesPath()).path());
-    QFile file(PreferencesPath());
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        const char bytes[4] = {0, 0, char(simplified), char(usual)};
-        file.write(bytes, 4);
-        file.close();
-    }
+    WritePreferences(PreferenceBytes(false, false, simplified, usual));
     Launch();
     harness::ForgetPreferences();
 }
@@ -83,6 +82,83 @@ QString PreferencesPath()
 }
 
 void ForgetPreferences() { QFile::remove(PreferencesPath()); }
+
+QByteArray PreferenceBytes(bool welcome, bool byDefault, bool simplified, bool usual)
+{
+    QByteArray bytes;
+    for (bool value : {welcome, byDefault, simplified, usual})
+        bytes.append(value ? '\1' : '\0');
+    return bytes;
+}
+
+bool WritePreferences(const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(PreferencesPath()).path());
+    QFile file(PreferencesPath());
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+QByteArray SavedPreferences()
+{
+    QFile file(PreferencesPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+QString TestLanguage() { return qEnvironmentVariable("TEST_INTERFACE_LANGUAGE"); }
+
+const char *Name(Set set)
+{
+    switch (set) {
+    case Set::SimpUsual:
+        return "simplified usual";
+    case Set::SimpFinancial:
+        return "simplified financial";
+    case Set::TradUsual:
+        return "traditional usual";
+    case Set::TradFinancial:
+        return "traditional financial";
+    }
+    return "";
+}
+
+void StartConverter(Set set)
+{
+    const bool simplified = set == Set::SimpUsual || set == Set::SimpFinancial;
+    const bool usual = set == Set::SimpUsual || set == Set::TradUsual;
+    LaunchWith(simplified, usual);
+    // In front and active, as after a launch on a desktop: keys go to its focused field.
+    Fpr()->Show();
+    QApplication::setActiveWindow(Fpr());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(Fpr()));
+}
+
+void Choose(const QString &itemName)
+{
+    fw::MenuItem *item = Menu()->Lookup(itemName);
+    if (!item) {
+        ADD_FAILURE() << "no menu item " << itemName.toStdString();
+        return;
+    }
+    if (item->Visible())
+        user::Choose(Fpr(), itemName);
+    else
+        App()->ChooseMenuItem(itemName);
+}
+
+void ChooseSet(Set set)
+{
+    const bool simplified = set == Set::SimpUsual || set == Set::SimpFinancial;
+    const bool usual = set == Set::SimpUsual || set == Set::TradUsual;
+    // In a traditional-Chinese interface the second simplified item is the one shown.
+    QString script = QStringLiteral("caracteresChinoistraditionnel");
+    if (simplified)
+        script = caracteresChinoissimplifié()->Visible() ? QString::fromUtf16(u"caracteresChinoissimplifié")
+                                                         : QString::fromUtf16(u"caracteresChinoissimplifié1");
+    user::Choose(Fpr(), script);
+    user::Choose(Fpr(), usual ? QStringLiteral("caracteresnotationsusuelle") : QStringLiteral("caracteresnotationfinanciere"));
+}
 
 void Type(QWidget *field, const QString &text)
 {

@@ -9,23 +9,16 @@ namespace {
 struct Set {
     const char *name;
     void (App::*load)();
-    // 1 to 9, ten, hundred, thousand, ten thousand, hundred million, zero, negative sign, point.
-    char16_t characters[17];
+    // As the keys show them: 1 to 9, ten, hundred, thousand, ten thousand, hundred million,
+    // zero, negative sign, decimal point.
+    const char16_t *characters;
 };
 
 const Set kSets[] = {
-    {"simpusuel", &App::simpusuel,
-        {0x4E00, 0x4E8C, 0x4E09, 0x56DB, 0x4E94, 0x516D, 0x4E03, 0x516B, 0x4E5D, 0x5341, 0x767E, 0x5343, 0x4E07, 0x4EBF, 0x96F6, 0x8D1F,
-            0x70B9}},
-    {"simpfinancier", &App::simpfinancier,
-        {0x58F9, 0x8D30, 0x53C1, 0x8086, 0x4F0D, 0x9646, 0x67D2, 0x634C, 0x7396, 0x62FE, 0x4F70, 0x4EDF, 0x4E07, 0x4EBF, 0x96F6, 0x8D1F,
-            0x70B9}},
-    {"tradusuel", &App::tradusuel,
-        {0x4E00, 0x4E8C, 0x4E09, 0x56DB, 0x4E94, 0x516D, 0x4E03, 0x516B, 0x4E5D, 0x5341, 0x767E, 0x5343, 0x842C, 0x5104, 0x96F6, 0x8CA0,
-            0x9EDE}},
-    {"tradfinancier", &App::tradfinancier,
-        {0x58F9, 0x8CB3, 0x53C3, 0x8086, 0x4F0D, 0x9678, 0x67D2, 0x634C, 0x7396, 0x62FE, 0x4F70, 0x4EDF, 0x842C, 0x5104, 0x96F6, 0x8CA0,
-            0x9EDE}},
+    {"simpusuel", &App::simpusuel, u"一二三四五六七八九十百千万亿零负点"},
+    {"simpfinancier", &App::simpfinancier, u"壹贰叁肆伍陆柒捌玖拾佰仟万亿零负点"},
+    {"tradusuel", &App::tradusuel, u"一二三四五六七八九十百千萬億零負點"},
+    {"tradfinancier", &App::tradfinancier, u"壹貳參肆伍陸柒捌玖拾佰仟萬億零負點"},
 };
 
 // Each property with the key that shows it, in the order of Set::characters.
@@ -56,8 +49,10 @@ const Slot kSlots[] = {
 
 void ExpectLoaded(const Set &set)
 {
+    const QString characters = QString::fromUtf16(set.characters);
+    ASSERT_EQ(characters.size(), qsizetype(std::size(kSlots)));
     for (std::size_t i = 0; i < std::size(kSlots); ++i) {
-        const QString expected(QChar(set.characters[i]));
+        const QString expected = characters.mid(qsizetype(i), 1);
         const QString key = QString::fromUtf16(kSlots[i].key);
         SCOPED_TRACE(key.toStdString());
         EXPECT_EQ(App()->*kSlots[i].property, expected);

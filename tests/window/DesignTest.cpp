@@ -4,6 +4,7 @@
 
 #include "menus/Menu.h"
 #include "support/Harness.h"
+#include "support/User.h"
 #include "texts/langues.h"
 #include "window/Fpr.h"
 
@@ -146,18 +147,9 @@ TEST_F(FprDesign, WindowIsBuiltHiddenOnceWithItsTitleSizeAndMenuBar)
     EXPECT_EQ(first->Content()->palette().color(QPalette::Window), QColor(188, 188, 188));
 }
 
-TEST_F(FprDesign, TextsCaptionsAndHelpTags)
+TEST_F(FprDesign, TextsAndCaptions)
 {
     class Fpr *window = ::Fpr();
-    EXPECT_EQ(window->EFca()->HelpTag(), langues::lhca());
-    EXPECT_EQ(window->EFcr()->HelpTag(), langues::lhcr());
-    EXPECT_EQ(window->BevelButton1()->HelpTag(), langues::lhunpas());
-    EXPECT_EQ(window->BevelButton2()->HelpTag(), langues::lheffacertout());
-    EXPECT_EQ(window->DisclosureTriangle1()->HelpTag(), langues::lhmasquerclavierchiffres());
-    EXPECT_EQ(window->DisclosureTriangle2()->HelpTag(), langues::lhmasquerclaviercaracteres());
-    EXPECT_FALSE(window->EFca()->HelpTag().isEmpty());
-    EXPECT_TRUE(window->Key(QStringLiteral("BBch1"))->HelpTag().isEmpty());
-
     EXPECT_EQ(window->BevelButton1()->Caption(), QString::fromUtf16(u"◁"));
     EXPECT_EQ(window->BevelButton2()->Caption(), QString::fromUtf16(u"◁◁"));
     EXPECT_EQ(window->Key(QStringLiteral("BBm"))->Caption(), QStringLiteral("(-)"));
@@ -171,6 +163,38 @@ TEST_F(FprDesign, TextsCaptionsAndHelpTags)
     EXPECT_TRUE(window->StaticText5()->Text().isEmpty());
     EXPECT_TRUE(window->EFca()->Text().isEmpty());
     EXPECT_TRUE(window->EFcr()->Text().isEmpty());
+}
+
+TEST(FprHelpTags, RestingTheMouseOnAControlShowsItsOwnHelpTag)
+{
+    harness::StartConverter();
+    class Fpr *window = ::Fpr();
+    struct Tag {
+        QWidget *control;
+        const char16_t *english;
+    };
+    const Tag tags[] = {
+        {window->EFca(), u"Type, paste or drag Chinese numerals here, or use Hanum's keys."},
+        {window->EFcr(), u"Type, paste or drag Arabic numerals here, or use Hanum's keys."},
+        {window->BevelButton1(), u"Delete the character before the cursor"},
+        {window->BevelButton2(), u"Clear all"},
+        {window->DisclosureTriangle1(), u"Hide the numerals keyboard"},
+        {window->DisclosureTriangle2(), u"Hide the characters keyboard"},
+    };
+    QStringList shown;
+    for (const Tag &tag : tags) {
+        SCOPED_TRACE(tag.control->objectName().toStdString());
+        const QString text = user::HelpTagShown(tag.control);
+        EXPECT_FALSE(text.isEmpty());
+        // The English texts as they read (English is also what a language without a table
+        // gets); in every language each control has a tag of its own.
+        if (langues::estlangue(langues::anglais)) {
+            EXPECT_EQ(text, QString::fromUtf16(tag.english));
+        }
+        EXPECT_FALSE(shown.contains(text)) << "two controls show the same help tag";
+        shown << text;
+    }
+    EXPECT_TRUE(user::HelpTagShown(window->Key(QStringLiteral("BBch1"))).isEmpty());
 }
 
 TEST_F(FprDesign, LegendSizesAndTheDecimalPointException)

@@ -9,6 +9,7 @@
 
 #include "UserFixture.h"
 #include "menus/Menu.h"
+#include "support/User.h"
 #include "window/Fpr.h"
 
 namespace {
@@ -56,7 +57,7 @@ void PasteWithKeys(const char *field, const QString &text)
 {
     QApplication::clipboard()->setText(text);
     Click(field);
-    Press(Qt::Key_V, Qt::ControlModifier);
+    Key(Qt::Key_V, Qt::ControlModifier);
 }
 
 void PasteFromMenu(const char *field, const QString &text)
@@ -77,7 +78,7 @@ TEST_F(FirstLine, BothFieldsShowTheirFirstLineAfterEveryWayOfChangingAField)
         {"Chinese typed key by key", "EFca",
             [] {
                 Click("EFca");
-                Commit(kLongChinese);
+                Type(kLongChinese);
             }},
         {"Chinese pasted with Ctrl+V", "EFca", [] { PasteWithKeys("EFca", kLongChinese); }},
         {"Chinese pasted from the Edit menu", "EFca", [] { PasteFromMenu("EFca", kLongChinese); }},
@@ -90,7 +91,7 @@ TEST_F(FirstLine, BothFieldsShowTheirFirstLineAfterEveryWayOfChangingAField)
         {"Chinese, then one step back", "EFca",
             [] {
                 Click("EFca");
-                Commit(kLongChinese);
+                Type(kLongChinese);
                 Click("BevelButton1");
             }},
         {"Arabic typed key by key", "EFcr",
@@ -107,7 +108,7 @@ TEST_F(FirstLine, BothFieldsShowTheirFirstLineAfterEveryWayOfChangingAField)
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.how);
-        Launch();
+        harness::StartConverter();
         row.change();
         QApplication::processEvents();
         fw::EditField *written = Fpr()->Find<fw::EditField>(QLatin1String(row.field));

@@ -3,19 +3,18 @@
 #include "app/App.h"
 #include "framework/Focus.h"
 #include "support/Harness.h"
+#include "support/User.h"
 #include "window/Fpr.h"
 
 namespace {
 
 class Fpr *Fresh()
 {
-    harness::Restart();
-    App()->simpusuel();
-    App()->position = 2;
+    harness::StartConverter();
     return ::Fpr();
 }
 
-void Press(const char *key) { ::Fpr()->Key(QLatin1String(key))->click(); }
+void Press(const char *key) { user::Click(::Fpr()->Key(QLatin1String(key))); }
 
 struct KeyCase {
     const char *key;

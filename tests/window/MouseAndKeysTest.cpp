@@ -5,6 +5,7 @@
 
 #include "UserFixture.h"
 #include "support/Harness.h"
+#include "support/User.h"
 #include "window/Fpr.h"
 
 namespace {
@@ -22,13 +23,13 @@ TEST_F(MouseAndKeys, TypingGoesOnInTheArabicFieldAfterOneStepBackAndClearAll)
     Click("EFcr");
     Type(QStringLiteral("123"));
     Click("BevelButton1");
-    EXPECT_EQ(Focused(), QStringLiteral("EFcr"));
+    EXPECT_EQ(FocusedName(), QStringLiteral("EFcr"));
     Type(QStringLiteral("4"));
     EXPECT_EQ(Arabic(), QStringLiteral("124"));
     EXPECT_EQ(Chinese(), Z(u"一百二十四"));
 
     Click("BevelButton2");
-    EXPECT_EQ(Focused(), QStringLiteral("EFcr"));
+    EXPECT_EQ(FocusedName(), QStringLiteral("EFcr"));
     Type(QStringLiteral("5"));
     EXPECT_EQ(Arabic(), QStringLiteral("5"));
     EXPECT_EQ(Chinese(), Z(u"五"));
@@ -37,11 +38,11 @@ TEST_F(MouseAndKeys, TypingGoesOnInTheArabicFieldAfterOneStepBackAndClearAll)
 TEST_F(MouseAndKeys, OneStepBackAtTheStartOfTheChineseFieldLeavesTheCaretWhereItWas)
 {
     Click("EFca");
-    Commit(Z(u"一百五"));
-    Press(Qt::Key_Home);
+    Type(Z(u"一百五"));
+    Key(Qt::Key_Home);
     Click("BevelButton1");
-    EXPECT_EQ(Focused(), QStringLiteral("EFca"));
-    Commit(Z(u"三"));
+    EXPECT_EQ(FocusedName(), QStringLiteral("EFca"));
+    Type(Z(u"三"));
     EXPECT_EQ(Chinese(), Z(u"三一百五"));
     EXPECT_EQ(Arabic(), QStringLiteral("????????"));
 }
@@ -65,9 +66,9 @@ TEST_F(MouseAndKeys, KeysAndTrianglesNeverTakeTheFocusFromTheField)
     for (const Row &row : rows) {
         SCOPED_TRACE(row.click);
         Click(row.click);
-        EXPECT_EQ(Focused(), QLatin1String(row.field));
+        EXPECT_EQ(FocusedName(), QLatin1String(row.field));
     }
-    Commit(Z(u"七"));
+    Type(Z(u"七"));
     EXPECT_EQ(Chinese(), Z(u"七"));
 }
 
@@ -75,13 +76,13 @@ TEST_F(MouseAndKeys, TabReachesTheOneStepBackButtonButNoOtherButton)
 {
     Click("EFcr");
     Type(QStringLiteral("123"));
-    Press(Qt::Key_Tab);
-    EXPECT_EQ(Focused(), QStringLiteral("BevelButton1"));
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(FocusedName(), QStringLiteral("BevelButton1"));
     // Space presses the button that Tab reached.
-    Press(Qt::Key_Space);
+    Key(Qt::Key_Space);
     EXPECT_EQ(Arabic(), QStringLiteral("12"));
-    Press(Qt::Key_Tab);
-    EXPECT_EQ(Focused(), QStringLiteral("BevelButton1"));
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(FocusedName(), QStringLiteral("BevelButton1"));
 }
 
 TEST_F(MouseAndKeys, TheOutOfRangeAlertIsTitledWithTheProgramsName)

@@ -8,6 +8,7 @@
 #include "dialogs/FPreferences.h"
 #include "dialogs/Fbienvenueavec.h"
 #include "dialogs/fapropos.h"
+#include "support/User.h"
 #include "window/Fpr.h"
 
 namespace {
