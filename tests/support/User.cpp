@@ -57,6 +57,15 @@ void ClickAt(QWidget *control, QPoint point)
 
 void Click(QWidget *control) { ClickAt(control, control->rect().center()); }
 
+QWidget *WindowOnScreen(const char *name)
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->objectName() == QLatin1String(name))
+            return window;
+    }
+    return nullptr;
+}
+
 QWidget *Control(const char *name)
 {
     QList<QWidget *> windows {QApplication::activeWindow()};

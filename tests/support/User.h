@@ -15,6 +15,12 @@ void ClickAt(QWidget *control, QPoint point);
 // A left click in the middle of control, where a person clicks it.
 void Click(QWidget *control);
 
+// The window of that name on screen (each window bears its class's name, "Fpr",
+// "fapropos"...); nothing when no such window is shown. Never builds one.
+QWidget *WindowOnScreen(const char *name);
+// The same, as the window's own class.
+template <class T> T *WindowOnScreen(const char *name) { return dynamic_cast<T *>(WindowOnScreen(name)); }
+
 // The control of that name in the window on screen (the active one first).
 QWidget *Control(const char *name);
 // A left click in the middle of the control of that name.
