@@ -8,11 +8,12 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "ConversionFixture.h"
+#include "Typing.h"
 #include "app/App.h"
 #include "conversion/arabechinois.h"
 #include "support/Harness.h"
 #include "support/User.h"
+#include "support/UserFixture.h"
 #include "window/Fpr.h"
 
 using namespace conversiontest;
@@ -23,11 +24,9 @@ QString Z(const char16_t *s) { return QString::fromUtf16(s); }
 
 void Appuyer(QWidget *button) { QTest::mouseClick(button, Qt::LeftButton); }
 
-class FieldEvents : public ::testing::Test
+class FieldEvents : public UserFixture
 {
 protected:
-    void SetUp() override { harness::StartConverter(); }
-
     fw::EditField *ca() { return Fpr()->EFca(); }
     fw::EditField *cr() { return Fpr()->EFcr(); }
 };
@@ -49,7 +48,7 @@ TEST_F(FieldEvents, AClickMakesItsFieldTheSourceAndConvertsItAgain)
     EXPECT_FALSE(cr()->Italic());
     EXPECT_TRUE(cr()->HasFocus());
 
-    harness::Type(cr(), QStringLiteral("7"));
+    user::Commit(QStringLiteral("7"));
     EXPECT_EQ(cr()->Text(), QStringLiteral("1507"));
     EXPECT_EQ(ca()->Text(), Z(u"一千五百零七"));
 
@@ -182,7 +181,7 @@ TEST_F(FieldEvents, EveryChangeOfTheChineseFieldClearsTheNotice)
 {
     Lire(Z(u"壹"));
     ASSERT_FALSE(Fpr()->StaticText4()->Text().isEmpty());
-    harness::Type(ca(), Z(u"〇"));
+    user::Commit(Z(u"〇"));
     EXPECT_EQ(Fpr()->StaticText4()->Text(), QString());
 
     Appuyer(Fpr()->BevelButton1());
@@ -203,7 +202,7 @@ TEST_F(FieldEvents, TheCaretStaysAfterACharacterInsertedInTheMiddle)
 {
     Lire(Z(u"一百五"));
     ca()->SetSelStart(2);
-    harness::Type(ca(), Z(u"零"));
+    user::Commit(Z(u"零"));
     EXPECT_EQ(ca()->Text(), Z(u"一百零五"));
     EXPECT_EQ(cr()->Text(), QStringLiteral("105"));
     EXPECT_EQ(ca()->SelStart(), 3);
@@ -212,7 +211,7 @@ TEST_F(FieldEvents, TheCaretStaysAfterACharacterInsertedInTheMiddle)
     // Also when the reading passes a point, which takes the focus away for a moment.
     Lire(Z(u"一点五"));
     ca()->SetSelStart(1);
-    harness::Type(ca(), Z(u"十"));
+    user::Commit(Z(u"十"));
     EXPECT_EQ(cr()->Text(), QStringLiteral("10.5"));
     EXPECT_EQ(ca()->SelStart(), 2);
     EXPECT_TRUE(ca()->HasFocus());

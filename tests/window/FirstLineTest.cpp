@@ -7,9 +7,9 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "UserFixture.h"
 #include "menus/Menu.h"
 #include "support/User.h"
+#include "support/UserFixture.h"
 #include "window/Fpr.h"
 
 namespace {

@@ -4,11 +4,11 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "UserFixture.h"
 #include "dialogs/FPreferences.h"
 #include "dialogs/Fbienvenueavec.h"
 #include "dialogs/fapropos.h"
 #include "support/User.h"
+#include "support/UserFixture.h"
 #include "window/Fpr.h"
 
 namespace {
