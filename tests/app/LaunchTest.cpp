@@ -136,7 +136,7 @@ TEST_F(Launch, TheConvertersAreReadyWithTheChineseFieldAsSource)
 {
     ASSERT_TRUE(harness::WritePreferences(harness::PreferenceBytes(false, true, false, false)));
     harness::Launch();
-    EXPECT_EQ(App()->position, 2);
+    EXPECT_EQ(App()->position, App::positionEFca);
     EXPECT_TRUE(Fpr()->EFca()->Text().isEmpty());
     EXPECT_TRUE(Fpr()->EFcr()->Text().isEmpty());
     EXPECT_TRUE(Fpr()->StaticText4()->Text().isEmpty());

@@ -2,7 +2,6 @@
 // two small buttons, a drop, the notice line, the caret and closing.
 
 #include <QApplication>
-#include <QDropEvent>
 #include <QMimeData>
 #include <QTest>
 #include <QTimer>
@@ -42,7 +41,7 @@ TEST_F(FieldEvents, AClickMakesItsFieldTheSourceAndConvertsItAgain)
     EXPECT_EQ(cr()->Text(), QStringLiteral("150"));
 
     user::Click(cr());
-    EXPECT_EQ(App()->position, 3);
+    EXPECT_EQ(App()->position, App::positionEFcr);
     EXPECT_EQ(ca()->Text(), Z(u"一百五十"));
     EXPECT_EQ(cr()->Text(), QStringLiteral("150"));
     EXPECT_FALSE(cr()->Italic());
@@ -53,7 +52,7 @@ TEST_F(FieldEvents, AClickMakesItsFieldTheSourceAndConvertsItAgain)
     EXPECT_EQ(ca()->Text(), Z(u"一千五百零七"));
 
     user::Click(ca());
-    EXPECT_EQ(App()->position, 2);
+    EXPECT_EQ(App()->position, App::positionEFca);
     EXPECT_EQ(cr()->Text(), QStringLiteral("1507"));
     EXPECT_TRUE(ca()->HasFocus());
 
@@ -68,7 +67,7 @@ TEST_F(FieldEvents, AKeyMakesItsFieldTheSourceAndInsertsAtTheCaret)
 {
     Ecrire(QStringLiteral("12"));
     Appuyer(Fpr()->Key(QStringLiteral("BBch3")));
-    EXPECT_EQ(App()->position, 2);
+    EXPECT_EQ(App()->position, App::positionEFca);
     EXPECT_EQ(ca()->Text(), Z(u"十二三"));
     EXPECT_EQ(cr()->Text(), QStringLiteral("????????"));
 
@@ -77,7 +76,7 @@ TEST_F(FieldEvents, AKeyMakesItsFieldTheSourceAndInsertsAtTheCaret)
     EXPECT_EQ(ca()->Text(), Z(u"一十二三"));
 
     Appuyer(Fpr()->Key(QStringLiteral("BB4")));
-    EXPECT_EQ(App()->position, 3);
+    EXPECT_EQ(App()->position, App::positionEFcr);
     EXPECT_EQ(cr()->Text(), QStringLiteral("????????4"));
     EXPECT_EQ(ca()->Text(), QStringLiteral("???????"));
 }
@@ -152,7 +151,7 @@ TEST_F(FieldEvents, ClearAllEmptiesTheSourceAndTheOtherField)
     Appuyer(Fpr()->BevelButton2());
     EXPECT_EQ(cr()->Text(), QString());
     EXPECT_EQ(ca()->Text(), QString());
-    EXPECT_EQ(App()->position, 3);
+    EXPECT_EQ(App()->position, App::positionEFcr);
     EXPECT_TRUE(cr()->HasFocus());
 }
 
@@ -160,17 +159,14 @@ TEST_F(FieldEvents, TextDroppedIntoTheOtherFieldIsTrimmedButNotConverted)
 {
     Lire(Z(u"十二"));
     cr()->SetText(QString());
-    ASSERT_EQ(App()->position, 2);
+    ASSERT_EQ(App()->position, App::positionEFca);
 
     QMimeData data;
     data.setText(QStringLiteral(" 345\n"));
-    QDragEnterEvent entree(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(cr()->viewport(), &entree);
-    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(cr()->viewport(), &drop);
+    user::Drop(cr(), data);
     EXPECT_EQ(cr()->Text(), QStringLiteral("345"));
     EXPECT_EQ(ca()->Text(), Z(u"十二"));
-    EXPECT_EQ(App()->position, 2);
+    EXPECT_EQ(App()->position, App::positionEFca);
 
     // Until the field is clicked.
     user::Click(cr());

@@ -120,7 +120,7 @@ TEST_F(MissingResources, TheLaunchCompletesWithoutPicturesAndEveryCommandFallsBa
     EXPECT_TRUE(seen.stayedOpen);
 
     EXPECT_TRUE(Fpr()->Visible());
-    EXPECT_EQ(App()->position, 2);
+    EXPECT_EQ(App()->position, App::positionEFca);
     user::ClickAndType(Fpr()->EFca(), S(u"三"));
     EXPECT_EQ(Fpr()->EFcr()->Text(), QStringLiteral("3"));
 
