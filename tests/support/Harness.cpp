@@ -17,7 +17,6 @@
 #include "conversion/chinoisarabe.h"
 #include "framework/Dialogs.h"
 #include "framework/Window.h"
-#include "menus/Menu.h"
 #include "support/User.h"
 #include "window/Fpr.h"
 

@@ -77,6 +77,7 @@ void StartConverterWithoutPreferences();
 void ChooseSet(Set set);
 
 // Answers every modal window or message box by calling answer with it (nothing: close it).
+// Once a message box has gone, its window is active again, as the desktop makes it.
 void AnswerModals(const std::function<void(QWidget *)> &answer);
 // The last message shown in a message box while AnswerModals was in force.
 QString LastMessage();
