@@ -12,6 +12,7 @@
 #include "framework/Application.h"
 #include "menus/Menu.h"
 #include "support/Harness.h"
+#include "support/User.h"
 #include "texts/langues.h"
 #include "window/Fpr.h"
 
@@ -135,7 +136,7 @@ TEST_F(Launch, TheConvertersAreReadyWithTheChineseFieldAsSource)
 {
     ASSERT_TRUE(harness::WritePreferences(harness::PreferenceBytes(false, true, false, false)));
     harness::Launch();
-    EXPECT_EQ(App()->position, 2);
+    EXPECT_EQ(App()->position, App::positionEFca);
     EXPECT_TRUE(Fpr()->EFca()->Text().isEmpty());
     EXPECT_TRUE(Fpr()->EFcr()->Text().isEmpty());
     EXPECT_TRUE(Fpr()->StaticText4()->Text().isEmpty());
@@ -143,8 +144,7 @@ TEST_F(Launch, TheConvertersAreReadyWithTheChineseFieldAsSource)
     EXPECT_FALSE(chinoisarabe::efcamauvais);
     EXPECT_EQ(chinoisarabe::negatif, 1);
 
-    Fpr()->EFca()->SetFocus();
-    harness::Type(Fpr()->EFca(), QString::fromUtf16(u"三"));
+    user::ClickAndType(Fpr()->EFca(), QString::fromUtf16(u"三"));
     EXPECT_EQ(Fpr()->EFcr()->Text(), QStringLiteral("3"));
 }
 
@@ -168,13 +168,11 @@ TEST_F(Launch, ANewLaunchKeepsNothingOfTheConvertersOfTheRunBefore)
 {
     ASSERT_TRUE(harness::WritePreferences(harness::PreferenceBytes(false, false, true, true)));
     harness::Launch();
-    QTest::mouseClick(Fpr()->EFcr()->viewport(), Qt::LeftButton);
-    harness::Type(Fpr()->EFcr(), QStringLiteral("1234567890123"));
+    user::ClickAndType(Fpr()->EFcr(), QStringLiteral("1234567890123"));
     ASSERT_EQ(Fpr()->EFca()->Text(), QStringLiteral("??????"));
 
     harness::Launch();
-    QTest::mouseClick(Fpr()->EFca()->viewport(), Qt::LeftButton);
-    harness::Type(Fpr()->EFca(), QString::fromUtf16(u"一百五"));
+    user::ClickAndType(Fpr()->EFca(), QString::fromUtf16(u"一百五"));
     ASSERT_EQ(Fpr()->EFcr()->Text(), QStringLiteral("150"));
     // The click converts the provisional reading back, completed.
     QTest::mouseClick(Fpr()->EFcr()->viewport(), Qt::LeftButton);

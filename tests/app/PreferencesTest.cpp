@@ -13,28 +13,7 @@
 
 namespace {
 
-struct Prefs {
-    bool bienvenue, defaut, simplifie, usuelle;
-    bool operator==(const Prefs &o) const
-    {
-        return bienvenue == o.bienvenue && defaut == o.defaut && simplifie == o.simplifie && usuelle == o.usuelle;
-    }
-};
-
-std::ostream &operator<<(std::ostream &out, const Prefs &p)
-{
-    return out << '(' << p.bienvenue << ',' << p.defaut << ',' << p.simplifie << ',' << p.usuelle << ')';
-}
-
-Prefs Current() { return {App()->preflueafficherbienvenue, App()->prefluedefaut, App()->prefluesimplifie, App()->preflueusuelle}; }
-
-void Set(const Prefs &p)
-{
-    App()->preflueafficherbienvenue = p.bienvenue;
-    App()->prefluedefaut = p.defaut;
-    App()->prefluesimplifie = p.simplifie;
-    App()->preflueusuelle = p.usuelle;
-}
+using Prefs = harness::Preferences;
 
 void WriteBytes(const QByteArray &bytes) { ASSERT_TRUE(harness::WritePreferences(bytes)); }
 
@@ -57,21 +36,21 @@ protected:
 
 TEST_F(Preferences, SavedValuesReadBackAsFourBytes)
 {
-    Set({true, false, false, false});
+    harness::SetPreferences({true, false, false, false});
     App()->sauverpref();
     App()->sauverpref();
     EXPECT_EQ(harness::SavedPreferences(), QByteArray("\x01\x00\x00\x00", 4)) << "saving twice leaves four values, not eight";
 
-    Set({false, false, true, true});
+    harness::SetPreferences({false, false, true, true});
     App()->lirepref();
-    EXPECT_EQ(Current(), (Prefs {true, false, false, false}));
+    EXPECT_EQ(harness::HeldPreferences(), (Prefs {true, false, false, false}));
 }
 
 TEST_F(Preferences, NoFileGivesTheDefaultsAndCreatesNothing)
 {
-    Set({false, false, false, false});
+    harness::SetPreferences({false, false, false, false});
     App()->lirepref();
-    EXPECT_EQ(Current(), MissingFileDefaults());
+    EXPECT_EQ(harness::HeldPreferences(), MissingFileDefaults());
     EXPECT_FALSE(QFile::exists(harness::PreferencesPath()));
 }
 
@@ -79,7 +58,7 @@ TEST_F(Preferences, DefaultCharactersOverrideTheStoredChoice)
 {
     WriteBytes(QByteArray("\x00\x01\x00\x00", 4));
     App()->lirepref();
-    EXPECT_EQ(Current(), (Prefs {false, true, !TraditionalInterface(), true}));
+    EXPECT_EQ(harness::HeldPreferences(), (Prefs {false, true, !TraditionalInterface(), true}));
     EXPECT_EQ(harness::SavedPreferences(), QByteArray("\x00\x01\x00\x00", 4)) << "reading never rewrites the file";
 }
 
@@ -87,7 +66,7 @@ TEST_F(Preferences, AnyNonZeroByteReadsAsTrue)
 {
     WriteBytes(QByteArray("\x00\x00\x7f\xff", 4));
     App()->lirepref();
-    EXPECT_EQ(Current(), (Prefs {false, false, true, true}));
+    EXPECT_EQ(harness::HeldPreferences(), (Prefs {false, false, true, true}));
 }
 
 TEST_F(Preferences, UnreadableFilesFallBackToTheDefaults)
@@ -105,9 +84,9 @@ TEST_F(Preferences, UnreadableFilesFallBackToTheDefaults)
         harness::ForgetPreferences();
         QDir(harness::PreferencesPath()).removeRecursively();
         row.make();
-        Set({false, false, false, false});
+        harness::SetPreferences({false, false, false, false});
         App()->lirepref();
-        EXPECT_EQ(Current(), MissingFileDefaults()) << row.name;
+        EXPECT_EQ(harness::HeldPreferences(), MissingFileDefaults()) << row.name;
     }
     QDir(harness::PreferencesPath()).removeRecursively();
 }
@@ -118,8 +97,8 @@ TEST_F(Preferences, AMissingConfigurationFolderIsMadeOnSave)
     const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/not/yet")).toLocal8Bit());
     App()->lirepref();
-    EXPECT_EQ(Current(), MissingFileDefaults());
-    Set({false, true, true, true});
+    EXPECT_EQ(harness::HeldPreferences(), MissingFileDefaults());
+    harness::SetPreferences({false, true, true, true});
     App()->sauverpref();
     EXPECT_EQ(harness::SavedPreferences(), QByteArray("\x00\x01\x01\x01", 4));
     qputenv("XDG_CONFIG_HOME", saved);
@@ -129,7 +108,7 @@ TEST_F(Preferences, ASaveThatCannotCompleteLeavesThePreviousFile)
 {
     // A folder in the way of the file: nothing can replace it, and nothing breaks.
     QDir().mkpath(harness::PreferencesPath());
-    Set({true, true, true, true});
+    harness::SetPreferences({true, true, true, true});
     App()->sauverpref();
     EXPECT_TRUE(QFileInfo(harness::PreferencesPath()).isDir());
     QDir(harness::PreferencesPath()).removeRecursively();
@@ -165,7 +144,7 @@ TEST_F(Preferences, ASaveThatCannotCompleteLeavesThePreviousFile)
         if (!row.stopsRoot && geteuid() == 0)
             continue;
         WriteBytes(QByteArray("\x01\x00\x00\x00", 4));
-        Set({false, true, true, true});
+        harness::SetPreferences({false, true, true, true});
         row.block();
         App()->sauverpref();
         row.unblock();

@@ -2,17 +2,17 @@
 // two small buttons, a drop, the notice line, the caret and closing.
 
 #include <QApplication>
-#include <QDropEvent>
 #include <QMimeData>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "ConversionFixture.h"
+#include "Typing.h"
 #include "app/App.h"
 #include "conversion/arabechinois.h"
 #include "support/Harness.h"
 #include "support/User.h"
+#include "support/UserFixture.h"
 #include "window/Fpr.h"
 
 using namespace conversiontest;
@@ -23,11 +23,9 @@ QString Z(const char16_t *s) { return QString::fromUtf16(s); }
 
 void Appuyer(QWidget *button) { QTest::mouseClick(button, Qt::LeftButton); }
 
-class FieldEvents : public ::testing::Test
+class FieldEvents : public UserFixture
 {
 protected:
-    void SetUp() override { harness::StartConverter(); }
-
     fw::EditField *ca() { return Fpr()->EFca(); }
     fw::EditField *cr() { return Fpr()->EFcr(); }
 };
@@ -43,18 +41,18 @@ TEST_F(FieldEvents, AClickMakesItsFieldTheSourceAndConvertsItAgain)
     EXPECT_EQ(cr()->Text(), QStringLiteral("150"));
 
     user::Click(cr());
-    EXPECT_EQ(App()->position, 3);
+    EXPECT_EQ(App()->position, App::positionEFcr);
     EXPECT_EQ(ca()->Text(), Z(u"一百五十"));
     EXPECT_EQ(cr()->Text(), QStringLiteral("150"));
     EXPECT_FALSE(cr()->Italic());
     EXPECT_TRUE(cr()->HasFocus());
 
-    harness::Type(cr(), QStringLiteral("7"));
+    user::Commit(QStringLiteral("7"));
     EXPECT_EQ(cr()->Text(), QStringLiteral("1507"));
     EXPECT_EQ(ca()->Text(), Z(u"一千五百零七"));
 
     user::Click(ca());
-    EXPECT_EQ(App()->position, 2);
+    EXPECT_EQ(App()->position, App::positionEFca);
     EXPECT_EQ(cr()->Text(), QStringLiteral("1507"));
     EXPECT_TRUE(ca()->HasFocus());
 
@@ -69,7 +67,7 @@ TEST_F(FieldEvents, AKeyMakesItsFieldTheSourceAndInsertsAtTheCaret)
 {
     Ecrire(QStringLiteral("12"));
     Appuyer(Fpr()->Key(QStringLiteral("BBch3")));
-    EXPECT_EQ(App()->position, 2);
+    EXPECT_EQ(App()->position, App::positionEFca);
     EXPECT_EQ(ca()->Text(), Z(u"十二三"));
     EXPECT_EQ(cr()->Text(), QStringLiteral("????????"));
 
@@ -78,7 +76,7 @@ TEST_F(FieldEvents, AKeyMakesItsFieldTheSourceAndInsertsAtTheCaret)
     EXPECT_EQ(ca()->Text(), Z(u"一十二三"));
 
     Appuyer(Fpr()->Key(QStringLiteral("BB4")));
-    EXPECT_EQ(App()->position, 3);
+    EXPECT_EQ(App()->position, App::positionEFcr);
     EXPECT_EQ(cr()->Text(), QStringLiteral("????????4"));
     EXPECT_EQ(ca()->Text(), QStringLiteral("???????"));
 }
@@ -153,7 +151,7 @@ TEST_F(FieldEvents, ClearAllEmptiesTheSourceAndTheOtherField)
     Appuyer(Fpr()->BevelButton2());
     EXPECT_EQ(cr()->Text(), QString());
     EXPECT_EQ(ca()->Text(), QString());
-    EXPECT_EQ(App()->position, 3);
+    EXPECT_EQ(App()->position, App::positionEFcr);
     EXPECT_TRUE(cr()->HasFocus());
 }
 
@@ -161,17 +159,14 @@ TEST_F(FieldEvents, TextDroppedIntoTheOtherFieldIsTrimmedButNotConverted)
 {
     Lire(Z(u"十二"));
     cr()->SetText(QString());
-    ASSERT_EQ(App()->position, 2);
+    ASSERT_EQ(App()->position, App::positionEFca);
 
     QMimeData data;
     data.setText(QStringLiteral(" 345\n"));
-    QDragEnterEvent entree(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(cr()->viewport(), &entree);
-    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(cr()->viewport(), &drop);
+    user::Drop(cr(), data);
     EXPECT_EQ(cr()->Text(), QStringLiteral("345"));
     EXPECT_EQ(ca()->Text(), Z(u"十二"));
-    EXPECT_EQ(App()->position, 2);
+    EXPECT_EQ(App()->position, App::positionEFca);
 
     // Until the field is clicked.
     user::Click(cr());
@@ -182,7 +177,7 @@ TEST_F(FieldEvents, EveryChangeOfTheChineseFieldClearsTheNotice)
 {
     Lire(Z(u"壹"));
     ASSERT_FALSE(Fpr()->StaticText4()->Text().isEmpty());
-    harness::Type(ca(), Z(u"〇"));
+    user::Commit(Z(u"〇"));
     EXPECT_EQ(Fpr()->StaticText4()->Text(), QString());
 
     Appuyer(Fpr()->BevelButton1());
@@ -203,7 +198,7 @@ TEST_F(FieldEvents, TheCaretStaysAfterACharacterInsertedInTheMiddle)
 {
     Lire(Z(u"一百五"));
     ca()->SetSelStart(2);
-    harness::Type(ca(), Z(u"零"));
+    user::Commit(Z(u"零"));
     EXPECT_EQ(ca()->Text(), Z(u"一百零五"));
     EXPECT_EQ(cr()->Text(), QStringLiteral("105"));
     EXPECT_EQ(ca()->SelStart(), 3);
@@ -212,7 +207,7 @@ TEST_F(FieldEvents, TheCaretStaysAfterACharacterInsertedInTheMiddle)
     // Also when the reading passes a point, which takes the focus away for a moment.
     Lire(Z(u"一点五"));
     ca()->SetSelStart(1);
-    harness::Type(ca(), Z(u"十"));
+    user::Commit(Z(u"十"));
     EXPECT_EQ(cr()->Text(), QStringLiteral("10.5"));
     EXPECT_EQ(ca()->SelStart(), 2);
     EXPECT_TRUE(ca()->HasFocus());

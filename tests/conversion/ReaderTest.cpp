@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ConversionFixture.h"
+#include "Typing.h"
 #include "app/App.h"
 #include "conversion/chinoisarabe.h"
 #include "window/Fpr.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <random>
 
-#include "ConversionFixture.h"
+#include "Typing.h"
 #include "window/Fpr.h"
 
 using namespace conversiontest;

@@ -2,11 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "ConversionFixture.h"
+#include "Typing.h"
 #include "app/App.h"
 #include "conversion/arabechinois.h"
 #include "framework/Text.h"
 #include "support/Harness.h"
+#include "support/Keys.h"
 #include "texts/langues.h"
 #include "window/Fpr.h"
 
@@ -14,20 +15,11 @@ using namespace conversiontest;
 
 namespace {
 
-// The characters of each set in one order: 1 to 9, ten, hundred, thousand, ten thousand,
-// hundred million, zero, negative sign, point.
-const char16_t *const caracteres[] = {
-    u"一二三四五六七八九十百千万亿零负点",
-    u"壹贰叁肆伍陆柒捌玖拾佰仟万亿零负点",
-    u"一二三四五六七八九十百千萬億零負點",
-    u"壹貳參肆伍陸柒捌玖拾佰仟萬億零負點",
-};
-
 // The same numeral in another set: each character of the simplified usual set replaced.
 QString DansLeJeu(const QString &simpusuel, harness::Set jeu)
 {
-    const QString de = QString::fromUtf16(caracteres[0]);
-    const QString vers = QString::fromUtf16(caracteres[int(jeu)]);
+    const QString de = QString::fromUtf16(keys::Characters(harness::Set::SimpUsual));
+    const QString vers = QString::fromUtf16(keys::Characters(jeu));
     QString texte = simpusuel;
     for (QChar &c : texte) {
         const qsizetype i = de.indexOf(c);

@@ -1,55 +1,80 @@
+// The about box, opened from the Help menu: what it says, and its two links under the mouse.
+
 #include <QApplication>
-#include <QEnterEvent>
-#include <QTest>
 #include <gtest/gtest.h>
 
-#include "Fixture.h"
+#include "UrlCatcher.h"
 #include "dialogs/fapropos.h"
+#include "support/Texts.h"
+#include "support/User.h"
+#include "support/UserFixture.h"
 
 using dialogs_test::UrlCatcher;
-using harness::Choose;
-using harness::StartConverter;
 
 namespace {
 
+using AboutBox = UserFixture;
+
 const QColor kHoverBlue(0, 0, 225);
 
-fw::StaticText *Text(const char *name) { return fapropos()->Find<fw::StaticText>(QLatin1String(name)); }
-
-void Enter(QWidget *widget)
+// The box on screen, opened from the Help menu.
+class fapropos *Open()
 {
-    const QPointF inside(2, 2);
-    QEnterEvent event(inside, inside, widget->mapToGlobal(inside));
-    QApplication::sendEvent(widget, &event);
+    user::Choose(QStringLiteral("menuapropos"));
+    return user::WindowOnScreen<class fapropos>("fapropos");
 }
 
-void Leave(QWidget *widget)
-{
-    QEvent event(QEvent::Leave);
-    QApplication::sendEvent(widget, &event);
-}
+fw::StaticText *Text(const class fapropos *box, const char *name) { return box->Find<fw::StaticText>(QLatin1String(name)); }
 
 bool LooksPlain(const fw::StaticText *link) { return link->TextColor() == QColor(0, 0, 0) && !link->Underline(); }
 bool LooksHovered(const fw::StaticText *link) { return link->TextColor() == kHoverBlue && link->Underline(); }
 
+struct Words {
+    const char *language;
+    const char16_t *version;
+    const char16_t *credit;
+};
+
+const Words kWords[] = {
+    {"en", u"Version 1.0", u"Hanum is freeware.\nShare it freely with anyone who counts in Chinese."},
+    {"fr", u"Version 1.0", u"Hanum est un logiciel gratuit.\nPartagez-le librement avec tous ceux qui comptent en chinois."},
+    {"zh_CN", u"版本 1.0", u"Hanum 是免费软件。\n欢迎分享给所有读写中文数字的人。"},
+    {"zh_TW", u"版本 1.0", u"Hanum 是免費軟體。\n歡迎分享給所有讀寫中文數字的人。"},
+};
+
+const Words &WordsOfThisRun()
+{
+    for (const Words &words : kWords) {
+        if (QLatin1String(words.language) == QLatin1String(texts::TableLanguage()))
+            return words;
+    }
+    return kWords[0];
+}
+
 } // namespace
 
-TEST(AboutBox, TheCreditFitsBetweenTheVersionAndTheMailLink)
+TEST_F(AboutBox, ItsTextsReadInFullOneBelowTheOther)
 {
-    StartConverter();
-    Choose(QStringLiteral("menuapropos"));
-    ASSERT_TRUE(fapropos()->Visible());
-    const fw::StaticText *version = Text("StaticText3");
-    const fw::StaticText *credit = Text("StaticText1");
-    const fw::StaticText *mail = Text("StaticText4");
-    EXPECT_FALSE(credit->Text().isEmpty());
+    const class fapropos *box = Open();
+    ASSERT_NE(box, nullptr);
+    const fw::StaticText *name = Text(box, "StaticText2");
+    const fw::StaticText *version = Text(box, "StaticText3");
+    const fw::StaticText *credit = Text(box, "StaticText1");
+    const fw::StaticText *mail = Text(box, "StaticText4");
+    const fw::StaticText *web = Text(box, "StaticText5");
+    EXPECT_EQ(name->Text(), QStringLiteral("Hanum"));
+    EXPECT_EQ(version->Text(), texts::Q(WordsOfThisRun().version));
+    EXPECT_EQ(credit->Text(), texts::Q(WordsOfThisRun().credit));
+    EXPECT_EQ(mail->Text(), QStringLiteral("hanum@example.org"));
+    EXPECT_EQ(web->Text(), QStringLiteral("https://hanum.example.org"));
+
     EXPECT_GE(credit->Top(), version->Top() + version->Height());
     EXPECT_LE(credit->Top() + credit->Height(), mail->Top());
     // Every line of the credit shows, in any interface language.
     EXPECT_LE(credit->heightForWidth(credit->Width()), credit->Height());
 }
 
-TEST(AboutBox, ALinkTurnsBlueAndUnderlinedUnderThePointerAndAClickOpensItsTarget)
+TEST_F(AboutBox, ALinkTurnsBlueAndUnderlinedUnderThePointerAndAClickOpensItsTarget)
 {
     struct Row {
         const char *link;
@@ -57,58 +82,51 @@ TEST(AboutBox, ALinkTurnsBlueAndUnderlinedUnderThePointerAndAClickOpensItsTarget
     };
     for (const Row &row : {Row {"StaticText4", "StaticText5"}, Row {"StaticText5", "StaticText4"}}) {
         SCOPED_TRACE(row.link);
-        StartConverter();
-        Choose(QStringLiteral("menuapropos"));
+        harness::StartConverter();
+        const class fapropos *box = Open();
+        ASSERT_NE(box, nullptr);
         UrlCatcher catcher;
-        fw::StaticText *link = Text(row.link);
-        fw::StaticText *other = Text(row.other);
+        fw::StaticText *link = Text(box, row.link);
+        fw::StaticText *other = Text(box, row.other);
         ASSERT_TRUE(LooksPlain(link));
 
-        Enter(link);
+        user::Hover(link);
         EXPECT_TRUE(LooksHovered(link));
         EXPECT_TRUE(LooksPlain(other));
 
-        QTest::mouseClick(link, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+        user::Click(link);
         ASSERT_EQ(catcher.opened.size(), 1);
         EXPECT_TRUE(LooksHovered(link)) << "a click leaves the look alone";
 
-        Leave(link);
+        // Away to the box's name above the links.
+        user::Hover(Text(box, "StaticText2"));
         EXPECT_TRUE(LooksPlain(link));
     }
 }
 
-TEST(AboutBox, TheWebLinkOpensWhatItShowsAndTheMailLinkWritesToAnotherMailbox)
+TEST_F(AboutBox, TheWebLinkOpensWhatItShowsAndTheMailLinkWritesToAnotherMailbox)
 {
-    StartConverter();
-    Choose(QStringLiteral("menuapropos"));
+    const class fapropos *box = Open();
+    ASSERT_NE(box, nullptr);
     UrlCatcher catcher;
-    QTest::mouseClick(Text("StaticText5"), Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
-    QTest::mouseClick(Text("StaticText4"), Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+    user::Click(Text(box, "StaticText5"));
+    user::Click(Text(box, "StaticText4"));
     ASSERT_EQ(catcher.opened.size(), 2);
-
-    const QUrl web = catcher.opened.at(0);
-    EXPECT_EQ(web.scheme(), QStringLiteral("https"));
-    EXPECT_EQ(web.toString(), Text("StaticText5")->Text());
-
-    const QUrl mail = catcher.opened.at(1);
-    EXPECT_EQ(mail.scheme(), QStringLiteral("mailto"));
-    EXPECT_TRUE(Text("StaticText4")->Text().contains(QLatin1Char('@')));
-    EXPECT_NE(mail.path(), Text("StaticText4")->Text());
+    EXPECT_EQ(catcher.opened.at(0).toString(), QStringLiteral("https://hanum.example.org"));
+    EXPECT_EQ(catcher.opened.at(1).toString(), QStringLiteral("mailto:contact@hanum.example.org"));
 }
 
-TEST(AboutBox, AReopenedBoxShowsItsLinksPlain)
+TEST_F(AboutBox, AReopenedBoxShowsItsLinksPlain)
 {
-    StartConverter();
-    Choose(QStringLiteral("menuapropos"));
-    class fapropos *first = fapropos();
-    Enter(Text("StaticText4"));
-    Enter(Text("StaticText5"));
-    first->Close();
-    EXPECT_TRUE(first->IsClosed());
+    class fapropos *first = Open();
+    ASSERT_NE(first, nullptr);
+    user::Hover(Text(first, "StaticText4"));
+    user::Hover(Text(first, "StaticText5"));
+    user::CloseBox(first);
+    EXPECT_EQ(user::WindowOnScreen("fapropos"), nullptr);
 
-    Choose(QStringLiteral("menuapropos"));
-    EXPECT_TRUE(fapropos()->Visible());
-    EXPECT_FALSE(fapropos()->IsClosed());
-    EXPECT_TRUE(LooksPlain(Text("StaticText4")));
-    EXPECT_TRUE(LooksPlain(Text("StaticText5")));
+    const class fapropos *second = Open();
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(LooksPlain(Text(second, "StaticText4")));
+    EXPECT_TRUE(LooksPlain(Text(second, "StaticText5")));
 }

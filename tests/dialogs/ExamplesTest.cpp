@@ -5,11 +5,12 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "Fixture.h"
 #include "PageExamples.h"
-#include "menus/Menu.h"
+#include "UrlCatcher.h"
 #include "support/Harness.h"
+#include "support/Texts.h"
 #include "support/User.h"
+#include "support/UserFixture.h"
 #include "window/Fpr.h"
 
 using dialogs_test::PageExample;
@@ -76,16 +77,14 @@ void ExpectWriting(const PageExample &example)
 QString OpenedPage(const QString &itemName)
 {
     UrlCatcher catcher;
-    harness::Choose(itemName);
+    user::Choose(itemName);
     if (catcher.opened.size() != 1 || !catcher.opened.first().isLocalFile())
         return {};
     return catcher.opened.first().toLocalFile();
 }
 
-class PageExamples : public ::testing::TestWithParam<const char *>
+class PageExamples : public UserFixture, public ::testing::WithParamInterface<const char *>
 {
-protected:
-    void SetUp() override { harness::StartConverter(); }
 };
 
 } // namespace
@@ -95,7 +94,8 @@ protected:
 TEST_P(PageExamples, ConvertExactlyAsPrinted)
 {
     const QString item = QString::fromLatin1(GetParam());
-    if (!Menu()->Lookup(item)->Visible())
+    // The Chinese interfaces offer no rules page.
+    if (item == QLatin1String("aideregles") && QByteArray(texts::TableLanguage()).startsWith("zh"))
         GTEST_SKIP() << "this interface language has no such item in the Help menu";
     const QString path = OpenedPage(item);
     QFile page(path);

@@ -1,60 +1,69 @@
+// The two page items of the Help menu, chosen with the mouse: the page each hands to the
+// desktop in each interface language, and what each says when its page is missing.
+
 #include <QAbstractButton>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <gtest/gtest.h>
-#include <stdexcept>
 
-#include "Fixture.h"
+#include "UrlCatcher.h"
 #include "support/Harness.h"
-#include "texts/langues.h"
+#include "support/Texts.h"
+#include "support/User.h"
+#include "support/UserFixture.h"
 
 using dialogs_test::UrlCatcher;
-using harness::Choose;
-using harness::StartConverter;
-using harness::TestLanguage;
 
 namespace {
 
-struct Pages {
-    const char *language;
-    const char16_t *help; // nothing: no help page for this interface language
-    const char16_t *rules;
+struct Help {
+    const char *language; // the table's language
+    const char16_t *helpItem;
+    const char16_t *helpPage;
+    const char16_t *helpMissing; // the help page's message ...
+    const char16_t *helpButton; // ... and its one button
+    const char16_t *rulesItem; // nothing: the rules are not offered
+    const char16_t *rulesPage;
+    const char16_t *rulesMissing;
 };
 
-const Pages kPages[] = {
-    {"en", u"Hanum help.html", u"Rules of writing.html"},
-    {"fr", u"Aide à Hanum.html", u"Règles d'écriture.html"},
-    {"zh_CN", u"Hanum 帮助.html", u"Rules of writing.html"},
-    {"zh_TW", u"Hanum 幫助.html", u"Rules of writing.html"},
-    // No German table: the English interface.
-    {"de", u"Hanum help.html", u"Rules of writing.html"},
+const Help kHelp[] = {
+    // The English rules item and its message read as below once the new English wording is
+    // merged; until then the tables still say "Rules of writing", and the two English rows
+    // of the rules fail (en, and de which reads English).
+    {"en", u"Hanum help", u"Hanum help.html", u"“Hanum help” not found.", u"OK", u"How Chinese numerals are written",
+        u"Rules of writing.html", u"“How Chinese numerals are written” not found."},
+    {"fr", u"Aide de Hanum", u"Aide à Hanum.html", u"«\u00A0Aide de Hanum\u00A0» est introuvable.", u"OK", u"Règles d'écriture",
+        u"Règles d'écriture.html", u"«\u00A0Règles d'écriture\u00A0» est introuvable."},
+    {"zh_CN", u"Hanum 帮助", u"Hanum 帮助.html", u"找不到“Hanum 帮助”。", u"确定", nullptr, nullptr, nullptr},
+    {"zh_TW", u"Hanum 說明", u"Hanum 幫助.html", u"找不到「Hanum 說明」。", u"確定", nullptr, nullptr, nullptr},
 };
 
-const Pages &PagesOfThisRun()
+const Help &HelpOfThisRun()
 {
-    for (const Pages &pages : kPages) {
-        if (TestLanguage() == QLatin1String(pages.language))
-            return pages;
+    for (const Help &help : kHelp) {
+        if (QLatin1String(help.language) == QLatin1String(texts::TableLanguage()))
+            return help;
     }
-    throw std::runtime_error("no pages for this interface language");
+    return kHelp[0];
 }
 
 struct Message {
-    int shown = 0;
     QString text;
-    QString button;
+    QStringList buttons;
 };
 
-// Answers each message box, noting what it said.
-void Record(Message &message)
+// Answers each message box with its first button, noting what it said.
+void Record(QList<Message> &messages)
 {
-    harness::AnswerModals([&message](QWidget *modal) {
+    harness::AnswerModals([&messages](QWidget *modal) {
         auto *box = qobject_cast<QMessageBox *>(modal);
         ASSERT_NE(box, nullptr);
-        ++message.shown;
-        message.text = box->text();
-        message.button = box->buttons().value(0)->text();
+        Message message {box->text(), {}};
+        for (const QAbstractButton *button : box->buttons())
+            message.buttons << button->text();
+        messages << message;
         box->buttons().value(0)->click();
     });
 }
@@ -66,43 +75,76 @@ void ExpectOpened(const UrlCatcher &catcher, const char16_t *page)
     const QUrl url = catcher.opened.first();
     ASSERT_TRUE(url.isLocalFile()) << url.toString().toStdString();
     const QFileInfo file(url.toLocalFile());
-    EXPECT_EQ(file.fileName(), QString::fromUtf16(page));
+    EXPECT_EQ(file.fileName(), texts::Q(page));
     EXPECT_EQ(file.dir().dirName(), QStringLiteral("Textes"));
     EXPECT_TRUE(file.isFile());
 }
 
+class HelpPages : public UserFixture
+{
+protected:
+    void TearDown() override
+    {
+        harness::AnswerModals({});
+        harness::RestoreShare(QStringLiteral(HANUM_BUILT_SHARE));
+    }
+};
+
 } // namespace
 
-TEST(HelpPages, TheHelpCommandOpensThePageOfTheInterfaceLanguage)
+TEST_F(HelpPages, TheHelpItemOpensThePageOfTheInterfaceLanguage)
 {
-    StartConverter();
-    const Pages &pages = PagesOfThisRun();
+    const Help &help = HelpOfThisRun();
     UrlCatcher catcher;
-    Message message;
-    Record(message);
+    QList<Message> messages;
+    Record(messages);
 
-    Choose(QStringLiteral("aideaideaHanum"));
+    EXPECT_EQ(user::ItemText(QStringLiteral("aideaideaHanum")), texts::Q(help.helpItem));
+    user::Choose(QStringLiteral("aideaideaHanum"));
 
-    if (pages.help) {
-        ExpectOpened(catcher, pages.help);
-        EXPECT_EQ(message.shown, 0);
-    } else {
-        EXPECT_TRUE(catcher.opened.isEmpty());
-        EXPECT_EQ(message.shown, 1);
-        EXPECT_EQ(message.text, langues::lxlefichieraideestintrouvable());
-        EXPECT_EQ(message.button, langues::lbOK());
-    }
+    ExpectOpened(catcher, help.helpPage);
+    EXPECT_TRUE(messages.isEmpty());
 }
 
-TEST(HelpPages, TheRulesCommandOpensTheFrenchPageOrTheEnglishOne)
+TEST_F(HelpPages, TheRulesItemOpensTheFrenchPageOrTheEnglishOneAndIsNotOfferedInChinese)
 {
-    StartConverter();
+    const Help &help = HelpOfThisRun();
     UrlCatcher catcher;
-    Message message;
-    Record(message);
+    QList<Message> messages;
+    Record(messages);
 
-    Choose(QStringLiteral("aideregles"));
+    if (!help.rulesItem) {
+        EXPECT_FALSE(user::TryToChoose(QStringLiteral("aideregles"))) << "the rules item is shown";
+        EXPECT_TRUE(catcher.opened.isEmpty());
+        EXPECT_TRUE(messages.isEmpty());
+        return;
+    }
+    EXPECT_EQ(user::ItemText(QStringLiteral("aideregles")), texts::Q(help.rulesItem));
+    user::Choose(QStringLiteral("aideregles"));
 
-    ExpectOpened(catcher, PagesOfThisRun().rules);
-    EXPECT_EQ(message.shown, 0);
+    ExpectOpened(catcher, help.rulesPage);
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(HelpPages, WithoutThePagesEachItemSaysItsPageIsMissing)
+{
+    ASSERT_TRUE(QDir(harness::Share() + QStringLiteral("/Textes")).removeRecursively());
+    const Help &help = HelpOfThisRun();
+    UrlCatcher catcher;
+    QList<Message> messages;
+    Record(messages);
+
+    user::Choose(QStringLiteral("aideaideaHanum"));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].text, texts::Q(help.helpMissing));
+    EXPECT_EQ(messages[0].buttons, QStringList {texts::Q(help.helpButton)});
+
+    if (help.rulesItem) {
+        user::Choose(QStringLiteral("aideregles"));
+        ASSERT_EQ(messages.size(), 2);
+        EXPECT_EQ(messages[1].text, texts::Q(help.rulesMissing));
+        // The rules' message is a plain message box, its button the same in every language.
+        EXPECT_EQ(messages[1].buttons, QStringList {QStringLiteral("OK")});
+    }
+    EXPECT_TRUE(catcher.opened.isEmpty());
 }

@@ -1,40 +1,26 @@
+// The menu commands chosen with the mouse: character sets, keyboards, key legends, the about box.
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
-#include "Fixture.h"
-#include "app/App.h"
 #include "dialogs/fapropos.h"
-#include "menus/Menu.h"
+#include "support/Keys.h"
+#include "support/Texts.h"
+#include "support/User.h"
+#include "support/UserFixture.h"
 #include "window/Fpr.h"
 
-using harness::Choose;
 using harness::Set;
 using harness::StartConverter;
 
 namespace {
 
-// Two characters tell the four sets apart: 2 differs by notation, ten thousand by script.
-struct SetSignature {
-    const char16_t *two;
-    const char16_t *tenThousand;
-    bool simplified;
-    bool usual;
-};
+using MenuCommands = UserFixture;
 
-SetSignature Signature(Set set)
-{
-    switch (set) {
-    case Set::SimpUsual:
-        return {u"二", u"万", true, true};
-    case Set::SimpFinancial:
-        return {u"贰", u"万", true, false};
-    case Set::TradUsual:
-        return {u"二", u"萬", false, true};
-    case Set::TradFinancial:
-        return {u"貳", u"萬", false, false};
-    }
-    return {};
-}
+QString Z(const char16_t *s) { return QString::fromUtf16(s); }
+
+bool Simplified(Set set) { return set == Set::SimpUsual || set == Set::SimpFinancial; }
+bool Usual(Set set) { return set == Set::SimpUsual || set == Set::TradUsual; }
 
 struct SetCommand {
     Set from;
@@ -65,53 +51,60 @@ const SetCommand kSetCommands[] = {
     {Set::TradFinancial, u"caracteresnotationfinanciere", Set::TradFinancial},
 };
 
-const char16_t *const kLegends[] = {u"ST0", u"ST1", u"ST10", u"ST100", u"ST1000", u"ST104", u"ST108", u"ST2", u"ST3", u"ST4", u"ST5",
-    u"ST6", u"ST7", u"ST8", u"ST9", u"STm", u"STP"};
+// The simplified item shown: a traditional-Chinese interface lists traditional first, and
+// shows the second simplified item instead of the first.
+QString ShownSimplifiedItem()
+{
+    return Z(
+        QLatin1String(texts::TableLanguage()) == QLatin1String("zh_TW") ? u"caracteresChinoissimplifié1" : u"caracteresChinoissimplifié");
+}
+
+bool Shown(const QString &item) { return !item.startsWith(QStringLiteral("caracteresChinoissimplifi")) || item == ShownSimplifiedItem(); }
+
+void ExpectCaptions(Set set)
+{
+    const QString characters = Z(keys::Characters(set));
+    for (std::size_t i = 0; i < std::size(keys::characterKeys); ++i) {
+        const char *key = keys::characterKeys[i].name;
+        EXPECT_EQ(Fpr()->Key(QLatin1String(key))->Caption(), characters.mid(qsizetype(i), 1)) << key;
+    }
+}
 
 int VisibleLegends()
 {
     int visible = 0;
-    for (const char16_t *name : kLegends)
-        visible += Fpr()->Legend(QString::fromUtf16(name))->Visible() ? 1 : 0;
+    for (const keys::CharacterKey &key : keys::characterKeys)
+        visible += Fpr()->Legend(QLatin1String(key.legend))->isVisible() ? 1 : 0;
     return visible;
 }
 
 } // namespace
 
-TEST(MenuCommands, EachCharacterSetCommandSetsTheMarksThenLoadsTheMarkedSet)
+TEST_F(MenuCommands, EachCharacterSetCommandSetsTheMarksThenLoadsTheMarkedSet)
 {
     for (const SetCommand &row : kSetCommands) {
-        const QString item = QString::fromUtf16(row.item);
+        const QString item = Z(row.item);
+        if (!Shown(item))
+            continue;
         SCOPED_TRACE(std::string("from ") + harness::Name(row.from) + ", choosing " + item.toStdString());
         StartConverter(row.from);
-        class Fpr *window = Fpr();
         // Texts typed before the command stay as they are: nothing converts again.
-        App()->position = 0;
-        window->EFca()->SetText(QString::fromUtf16(u"三百"));
-        window->EFcr()->SetText(QStringLiteral("300"));
-        App()->position = 2;
-        // Spoil the current characters, so that only a set method run by the command restores them.
-        App()->c2 = QStringLiteral("?");
-        window->Key(QStringLiteral("BBch2"))->SetCaption(QStringLiteral("?"));
+        user::ClickAndType(Fpr()->EFca(), Z(u"三百"));
+        ASSERT_EQ(Fpr()->EFcr()->Text(), QStringLiteral("300"));
 
-        Choose(item);
+        user::Choose(item);
 
-        const SetSignature expected = Signature(row.expected);
-        EXPECT_EQ(caracteresChinoissimplifié()->Checked(), expected.simplified);
-        EXPECT_EQ(caracteresChinoissimplifié1()->Checked(), expected.simplified);
-        EXPECT_EQ(caracteresChinoistraditionnel()->Checked(), !expected.simplified);
-        EXPECT_EQ(caracteresnotationsusuelle()->Checked(), expected.usual);
-        EXPECT_EQ(caracteresnotationfinanciere()->Checked(), !expected.usual);
-        EXPECT_EQ(App()->c2, QString::fromUtf16(expected.two));
-        EXPECT_EQ(window->Key(QStringLiteral("BBch2"))->Caption(), QString::fromUtf16(expected.two));
-        EXPECT_EQ(App()->c104, QString::fromUtf16(expected.tenThousand));
-        EXPECT_EQ(window->Key(QStringLiteral("BBch104"))->Caption(), QString::fromUtf16(expected.tenThousand));
-        EXPECT_EQ(window->EFca()->Text(), QString::fromUtf16(u"三百"));
-        EXPECT_EQ(window->EFcr()->Text(), QStringLiteral("300"));
+        EXPECT_EQ(user::Marked(ShownSimplifiedItem()), Simplified(row.expected));
+        EXPECT_EQ(user::Marked(QStringLiteral("caracteresChinoistraditionnel")), !Simplified(row.expected));
+        EXPECT_EQ(user::Marked(QStringLiteral("caracteresnotationsusuelle")), Usual(row.expected));
+        EXPECT_EQ(user::Marked(QStringLiteral("caracteresnotationfinanciere")), !Usual(row.expected));
+        ExpectCaptions(row.expected);
+        EXPECT_EQ(Fpr()->EFca()->Text(), Z(u"三百"));
+        EXPECT_EQ(Fpr()->EFcr()->Text(), QStringLiteral("300"));
     }
 }
 
-TEST(MenuCommands, AKeyboardCommandChosenTwiceLeavesTheKeyboardAsItWas)
+TEST_F(MenuCommands, AKeyboardCommandChosenTwiceLeavesTheKeyboardAsItWas)
 {
     struct Row {
         const char *item;
@@ -123,60 +116,55 @@ TEST(MenuCommands, AKeyboardCommandChosenTwiceLeavesTheKeyboardAsItWas)
         SCOPED_TRACE(row.item);
         StartConverter();
         class Fpr *window = Fpr();
-        fw::MenuItem *item = Menu()->Lookup(QLatin1String(row.item));
+        const QString item = QLatin1String(row.item);
         auto triangle = [&] { return window->Find<fw::DisclosureTriangle>(QLatin1String(row.triangle)); };
 
-        Choose(QLatin1String(row.item));
+        user::Choose(item);
         EXPECT_FALSE(triangle()->Value());
-        EXPECT_FALSE(item->Checked());
+        EXPECT_FALSE(user::Marked(item));
         EXPECT_EQ(window->Height(), row.foldedHeight);
 
-        Choose(QLatin1String(row.item));
+        user::Choose(item);
         EXPECT_TRUE(triangle()->Value());
-        EXPECT_TRUE(item->Checked());
+        EXPECT_TRUE(user::Marked(item));
         EXPECT_EQ(window->Height(), 343);
     }
 }
 
-TEST(MenuCommands, KeyLegendsShowOnlyOverAnUnfoldedCharactersKeyboard)
+TEST_F(MenuCommands, KeyLegendsShowOnlyOverAnUnfoldedCharactersKeyboard)
 {
-    StartConverter();
-    fw::MenuItem *legends = AideAidesurtouches();
+    const QString legends = QStringLiteral("AideAidesurtouches");
+    const QString keyboard = QStringLiteral("FenetreClavierCaracteres");
 
-    Choose(QStringLiteral("AideAidesurtouches"));
-    EXPECT_TRUE(legends->Checked());
+    user::Choose(legends);
+    EXPECT_TRUE(user::Marked(legends));
     EXPECT_EQ(VisibleLegends(), 17);
-    Choose(QStringLiteral("AideAidesurtouches"));
-    EXPECT_FALSE(legends->Checked());
+    user::Choose(legends);
+    EXPECT_FALSE(user::Marked(legends));
     EXPECT_EQ(VisibleLegends(), 0);
 
     // Folded: the command only sets the mark; unfolding the keyboard then shows them.
-    Choose(QStringLiteral("FenetreClavierCaracteres"));
-    Choose(QStringLiteral("AideAidesurtouches"));
-    EXPECT_TRUE(legends->Checked());
+    user::Choose(keyboard);
+    user::Choose(legends);
+    EXPECT_TRUE(user::Marked(legends));
     EXPECT_EQ(VisibleLegends(), 0);
-    Choose(QStringLiteral("FenetreClavierCaracteres"));
+    user::Choose(keyboard);
     EXPECT_EQ(VisibleLegends(), 17);
 
     // Hiding works folded or not, and removes the mark.
-    Choose(QStringLiteral("FenetreClavierCaracteres"));
-    Choose(QStringLiteral("AideAidesurtouches"));
-    EXPECT_FALSE(legends->Checked());
-    Choose(QStringLiteral("FenetreClavierCaracteres"));
+    user::Choose(keyboard);
+    user::Choose(legends);
+    EXPECT_FALSE(user::Marked(legends));
+    user::Choose(keyboard);
     EXPECT_EQ(VisibleLegends(), 0);
 }
 
-TEST(MenuCommands, AboutTwiceShowsOneAboutBox)
+TEST_F(MenuCommands, AboutTwiceShowsOneAboutBox)
 {
-    StartConverter();
-    Choose(QStringLiteral("menuapropos"));
-    class fapropos *first = fapropos();
-    Choose(QStringLiteral("menuapropos"));
-    EXPECT_EQ(fapropos(), first);
+    user::Choose(QStringLiteral("menuapropos"));
+    user::Choose(QStringLiteral("menuapropos"));
     int open = 0;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        auto *box = dynamic_cast<class fapropos *>(widget);
-        open += box && !box->IsClosed() && box->Visible() ? 1 : 0;
-    }
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        open += dynamic_cast<class fapropos *>(widget) && widget->isVisible() ? 1 : 0;
     EXPECT_EQ(open, 1);
 }

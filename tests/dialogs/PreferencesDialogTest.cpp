@@ -1,55 +1,43 @@
-#include <QTest>
+// The preferences dialog, opened from the Help menu and used with the mouse and the keys.
+// What it holds is seen as a person sees it: in the dialog when it opens again, and in the
+// preferences file.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "Fixture.h"
-#include "app/App.h"
 #include "dialogs/FPreferences.h"
-#include "menus/Menu.h"
+#include "support/Keys.h"
+#include "support/Texts.h"
+#include "support/User.h"
 #include "window/Fpr.h"
 
-using harness::Choose;
+using harness::Preferences;
 using harness::SavedPreferences;
 using harness::StartConverter;
-using harness::TestLanguage;
 
 namespace {
 
-bool TraditionalInterface() { return TestLanguage() == QLatin1String("zh_TW"); }
-
-struct Prefs {
-    bool welcome, byDefault, simplified, usual;
-};
-
-void SetPrefs(const Prefs &p)
-{
-    App()->preflueafficherbienvenue = p.welcome;
-    App()->prefluedefaut = p.byDefault;
-    App()->prefluesimplifie = p.simplified;
-    App()->preflueusuelle = p.usual;
-}
-
-void ExpectPrefs(const Prefs &p)
-{
-    EXPECT_EQ(App()->preflueafficherbienvenue, p.welcome);
-    EXPECT_EQ(App()->prefluedefaut, p.byDefault);
-    EXPECT_EQ(App()->prefluesimplifie, p.simplified);
-    EXPECT_EQ(App()->preflueusuelle, p.usual);
-}
+bool TraditionalInterface() { return QLatin1String(texts::TableLanguage()) == QLatin1String("zh_TW"); }
 
 // What a missing preferences file gives.
-Prefs MissingFileDefaults() { return {true, true, !TraditionalInterface(), true}; }
+Preferences MissingFileDefaults() { return {true, true, !TraditionalInterface(), true}; }
 
+// The dialog on screen, opened from the menu.
 class FPreferences *Open()
 {
-    Choose(QStringLiteral("preferences"));
-    return FPreferences();
+    user::Choose(QStringLiteral("preferences"));
+    auto *dialog = user::WindowOnScreen<class FPreferences>("FPreferences");
+    EXPECT_NE(dialog, nullptr) << "no preferences dialog on screen";
+    return dialog;
 }
 
 fw::RadioButton *Radio(class FPreferences *dialog, const char *name) { return dialog->Radio(QLatin1String(name)); }
 bool Selected(class FPreferences *dialog, const char *name) { return Radio(dialog, name)->Value(); }
-bool Enabled(class FPreferences *dialog, const char *group) { return dialog->Group(QLatin1String(group))->Enabled(); }
-void Click(class FPreferences *dialog, const char *name) { Radio(dialog, name)->click(); }
+bool Enabled(class FPreferences *dialog, const char *group) { return dialog->Group(QLatin1String(group))->isEnabled(); }
+void Click(class FPreferences *dialog, const char *name) { user::Click(dialog->Content()->findChild<QWidget *>(QLatin1String(name))); }
 int WindowTop(class FPreferences *dialog, const char *name) { return Radio(dialog, name)->mapTo(dialog->Content(), QPoint()).y(); }
 
 // The radios of the character box and the notation box, as they show.
@@ -61,147 +49,263 @@ void ExpectLowerRadios(class FPreferences *dialog, bool simplified, bool usual)
     EXPECT_EQ(Selected(dialog, "RBfinanciere"), !usual);
 }
 
+// The four preferences as a newly opened dialog shows them.
+void ExpectShown(class FPreferences *dialog, const Preferences &p)
+{
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(Selected(dialog, "RBafficherbienvenue"), p.welcome);
+    EXPECT_EQ(Selected(dialog, "RBnepasafficherbienvenue"), !p.welcome);
+    EXPECT_EQ(dialog->CBdefaut()->Value(), p.byDefault);
+    ExpectLowerRadios(dialog, p.simplified, p.usual);
+    EXPECT_EQ(Enabled(dialog, "GroupBox2"), !p.byDefault);
+    EXPECT_EQ(Enabled(dialog, "GroupBox3"), !p.byDefault);
+}
+
+// The set the converter starts with under these preferences.
+harness::Set LaunchedSet(const Preferences &p)
+{
+    const bool simplified = p.byDefault ? !TraditionalInterface() : p.simplified;
+    const bool usual = p.byDefault || p.usual;
+    if (simplified)
+        return usual ? harness::Set::SimpUsual : harness::Set::SimpFinancial;
+    return usual ? harness::Set::TradUsual : harness::Set::TradFinancial;
+}
+
+// The key captions and the Characters-menu marks of that set.
+void ExpectConverterIn(harness::Set set)
+{
+    SCOPED_TRACE(harness::Name(set));
+    const bool simplified = set == harness::Set::SimpUsual || set == harness::Set::SimpFinancial;
+    const bool usual = set == harness::Set::SimpUsual || set == harness::Set::TradUsual;
+    EXPECT_EQ(user::Marked(QStringLiteral("caracteresChinoistraditionnel")), !simplified);
+    EXPECT_EQ(user::Marked(QStringLiteral("caracteresnotationsusuelle")), usual);
+    EXPECT_EQ(user::Marked(QStringLiteral("caracteresnotationfinanciere")), !usual);
+    const QString characters = QString::fromUtf16(keys::Characters(set));
+    for (std::size_t i = 0; i < std::size(keys::characterKeys); ++i) {
+        const char *key = keys::characterKeys[i].name;
+        EXPECT_EQ(Fpr()->Key(QLatin1String(key))->Caption(), characters.mid(qsizetype(i), 1)) << key;
+    }
+}
+
+struct Words {
+    const char *language;
+    const char16_t *title, *welcomeHeading, *whenOpening, *show, *doNotShow, *charactersHeading, *byDefault, *simplified, *traditional,
+        *usual, *financial, *ok;
+};
+
+const Words kWords[] = {
+    {"en", u"Preferences", u"“Welcome” window", u"When Hanum opens:", u"show the “Welcome” window", u"do not show the “Welcome” window",
+        u"Characters when Hanum opens", u"Default", u"Simplified Chinese", u"Traditional Chinese", u"Usual notation", u"Financial notation",
+        u"OK"},
+    {"fr", u"Préférences", u"Fenêtre «\u00A0Bienvenue\u00A0»", u"À l'ouverture de Hanum\u00A0:",
+        u"afficher la fenêtre «\u00A0Bienvenue\u00A0»", u"ne pas afficher la fenêtre «\u00A0Bienvenue\u00A0»",
+        u"Caractères à l'ouverture de Hanum", u"Par défaut", u"Chinois simplifié", u"Chinois traditionnel", u"Notation usuelle",
+        u"Notation financière", u"OK"},
+    {"zh_CN", u"偏好设置", u"“欢迎”窗口", u"启动 Hanum 时：", u"显示“欢迎”窗口", u"不显示“欢迎”窗口", u"启动时使用的数字写法", u"默认",
+        u"简体", u"繁体", u"小写", u"大写", u"确定"},
+    {"zh_TW", u"偏好設定", u"「歡迎」視窗", u"啟動 Hanum 時：", u"顯示「歡迎」視窗", u"不顯示「歡迎」視窗", u"啟動時使用的數字寫法",
+        u"預設", u"簡體", u"繁體", u"小寫", u"大寫", u"確定"},
+};
+
+const Words &WordsOfThisRun()
+{
+    for (const Words &words : kWords) {
+        if (QLatin1String(words.language) == QLatin1String(texts::TableLanguage()))
+            return words;
+    }
+    return kWords[0];
+}
+
+QString Caption(class FPreferences *dialog, const char *name)
+{
+    const QWidget *control = dialog->Content()->findChild<QWidget *>(QLatin1String(name));
+    if (const auto *button = qobject_cast<const QAbstractButton *>(control))
+        return button->text();
+    if (const auto *label = qobject_cast<const QLabel *>(control))
+        return label->text();
+    return QStringLiteral("(no such control)");
+}
+
 } // namespace
+
+TEST(PreferencesDialog, EveryWordIsInTheInterfaceLanguage)
+{
+    StartConverter();
+    class FPreferences *dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    const Words &words = WordsOfThisRun();
+    EXPECT_EQ(dialog->windowTitle(), texts::Q(words.title));
+    const struct {
+        const char *control;
+        const char16_t *text;
+    } rows[] = {
+        {"StaticText1", words.welcomeHeading},
+        {"StaticText3", words.whenOpening},
+        {"RBafficherbienvenue", words.show},
+        {"RBnepasafficherbienvenue", words.doNotShow},
+        {"StaticText2", words.charactersHeading},
+        {"CBdefaut", words.byDefault},
+        {"RBsimplifie", words.simplified},
+        {"RBtraditionnel", words.traditional},
+        {"RBusuelle", words.usual},
+        {"RBfinanciere", words.financial},
+        {"PBOK", words.ok},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(Caption(dialog, row.control), texts::Q(row.text)) << row.control;
+}
 
 TEST(PreferencesDialog, OpensWithTheDefaultsOfAMissingFile)
 {
-    StartConverter();
-    SetPrefs(MissingFileDefaults());
+    harness::StartConverterWithoutPreferences();
     class FPreferences *dialog = Open();
-    EXPECT_TRUE(dialog->Visible());
-    // The menus take no click while the dialog shows; the command itself finds it open.
-    App()->ChooseMenuItem(QStringLiteral("preferences"));
-    EXPECT_EQ(FPreferences(), dialog) << "a second command finds the open dialog";
-
-    EXPECT_TRUE(Selected(dialog, "RBafficherbienvenue"));
-    EXPECT_FALSE(Selected(dialog, "RBnepasafficherbienvenue"));
-    ExpectLowerRadios(dialog, !TraditionalInterface(), true);
-    EXPECT_TRUE(dialog->CBdefaut()->Value());
+    ASSERT_NE(dialog, nullptr);
+    ExpectShown(dialog, MissingFileDefaults());
     EXPECT_TRUE(Enabled(dialog, "GroupBox1"));
-    EXPECT_FALSE(Enabled(dialog, "GroupBox2"));
-    EXPECT_FALSE(Enabled(dialog, "GroupBox3"));
     // Traditional comes first in a traditional-Chinese interface.
     EXPECT_EQ(WindowTop(dialog, "RBtraditionnel"), TraditionalInterface() ? 253 : 274);
     EXPECT_EQ(WindowTop(dialog, "RBsimplifie"), TraditionalInterface() ? 274 : 254);
 }
 
+// Modal: while it shows, a click on the converter's keys or its menus does nothing.
+TEST(PreferencesDialog, WhileItShowsTheConverterTakesNoClickAndNoMenu)
+{
+    StartConverter(harness::Set::SimpUsual);
+    class FPreferences *dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+
+    user::Click(Fpr()->Key(QStringLiteral("BBch3")));
+    user::Click(Fpr()->Key(QStringLiteral("BB7")));
+    EXPECT_EQ(Fpr()->EFca()->Text(), QString());
+    EXPECT_EQ(Fpr()->EFcr()->Text(), QString());
+
+    EXPECT_FALSE(user::TryToChoose(QStringLiteral("caracteresChinoistraditionnel"))) << "the Characters menu opened";
+    ExpectConverterIn(harness::Set::SimpUsual);
+
+    EXPECT_EQ(user::WindowOnScreen("FPreferences"), dialog);
+    int shown = 0;
+    for (const QWidget *window : QApplication::topLevelWidgets())
+        shown += window->isVisible() && window->objectName() == QLatin1String("FPreferences") ? 1 : 0;
+    EXPECT_EQ(shown, 1);
+}
+
 TEST(PreferencesDialog, DefaultSelectsTheLanguagesCharactersAndClearingItKeepsThem)
 {
-    StartConverter();
-    const Prefs own {false, false, false, false};
-    SetPrefs(own);
+    const Preferences own {false, false, false, false};
+    StartConverter(own);
     class FPreferences *dialog = Open();
-    EXPECT_FALSE(dialog->CBdefaut()->Value());
-    EXPECT_TRUE(Enabled(dialog, "GroupBox2"));
-    EXPECT_TRUE(Enabled(dialog, "GroupBox3"));
-    EXPECT_TRUE(Selected(dialog, "RBnepasafficherbienvenue"));
-    ExpectLowerRadios(dialog, false, false);
+    ExpectShown(dialog, own);
+    if (!dialog)
+        return;
 
-    dialog->CBdefaut()->click();
+    Click(dialog, "CBdefaut");
     EXPECT_TRUE(dialog->CBdefaut()->Value());
     ExpectLowerRadios(dialog, !TraditionalInterface(), true);
     EXPECT_FALSE(Enabled(dialog, "GroupBox2"));
     EXPECT_FALSE(Enabled(dialog, "GroupBox3"));
     EXPECT_TRUE(Selected(dialog, "RBnepasafficherbienvenue"));
-    ExpectPrefs(own);
 
     // Disabled radios cannot be clicked.
     Click(dialog, "RBfinanciere");
     Click(dialog, TraditionalInterface() ? "RBsimplifie" : "RBtraditionnel");
     ExpectLowerRadios(dialog, !TraditionalInterface(), true);
-    ExpectPrefs(own);
 
-    dialog->CBdefaut()->click();
+    Click(dialog, "CBdefaut");
     EXPECT_FALSE(dialog->CBdefaut()->Value());
     EXPECT_TRUE(Enabled(dialog, "GroupBox2"));
     EXPECT_TRUE(Enabled(dialog, "GroupBox3"));
     ExpectLowerRadios(dialog, !TraditionalInterface(), true);
-    ExpectPrefs(own);
+
+    // None of this reached the application: opened again, the dialog shows what it held.
+    user::CloseBox(dialog);
+    ExpectShown(Open(), own);
+    EXPECT_TRUE(SavedPreferences().isEmpty());
 }
 
 TEST(PreferencesDialog, OkSavesAllFourAsTheyShowAndLeavesTheConverterAlone)
 {
     struct Row {
         const char *name;
-        Prefs opened;
+        Preferences opened;
         std::function<void(class FPreferences *)> change;
-        Prefs saved;
+        Preferences saved;
     };
     const bool defaultSimplified = !TraditionalInterface();
     const Row rows[] = {
         {"own choices", MissingFileDefaults(),
             [](class FPreferences *dialog) {
-                dialog->CBdefaut()->click();
+                Click(dialog, "CBdefaut");
                 Click(dialog, "RBnepasafficherbienvenue");
                 Click(dialog, "RBtraditionnel");
                 Click(dialog, "RBfinanciere");
             },
             {false, false, false, false}},
-        {"default ticked", {true, false, false, false}, [](class FPreferences *dialog) { dialog->CBdefaut()->click(); },
+        {"default ticked", {true, false, false, false}, [](class FPreferences *dialog) { Click(dialog, "CBdefaut"); },
             {true, true, defaultSimplified, true}},
         {"nothing changed", {false, false, true, false}, [](class FPreferences *) {}, {false, false, true, false}},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
-        StartConverter(harness::Set::SimpUsual);
-        SetPrefs(row.opened);
+        StartConverter(row.opened);
         class FPreferences *dialog = Open();
+        if (!dialog)
+            return;
         row.change(dialog);
-        dialog->PBOK()->click();
+        user::Click(dialog->PBOK());
 
-        EXPECT_TRUE(dialog->IsClosed());
-        EXPECT_EQ(
-            SavedPreferences(), harness::PreferenceBytes(row.saved.welcome, row.saved.byDefault, row.saved.simplified, row.saved.usual));
-        ExpectPrefs(row.saved);
-        // The converter keeps its set until the next launch.
-        EXPECT_TRUE(caracteresChinoissimplifié()->Checked());
-        EXPECT_TRUE(caracteresnotationsusuelle()->Checked());
-        EXPECT_EQ(Fpr()->Key(QStringLiteral("BBch2"))->Caption(), QString::fromUtf16(u"二"));
+        EXPECT_EQ(user::WindowOnScreen("FPreferences"), nullptr) << "OK closes the dialog";
+        EXPECT_EQ(SavedPreferences(), harness::PreferenceBytes(row.saved));
+        // The converter keeps the set it was launched with until the next launch.
+        ExpectConverterIn(LaunchedSet(row.opened));
 
         class FPreferences *reopened = Open();
-        EXPECT_EQ(Selected(reopened, "RBafficherbienvenue"), row.saved.welcome);
-        EXPECT_EQ(reopened->CBdefaut()->Value(), row.saved.byDefault);
-        reopened->Close();
+        ExpectShown(reopened, row.saved);
+        if (reopened)
+            user::CloseBox(reopened);
     }
 }
 
 TEST(PreferencesDialog, TheCloseBoxSavesNothingAndKeepsOnlyWhatActedAtOnce)
 {
-    StartConverter();
-    SetPrefs({false, true, true, true});
+    StartConverter(Preferences {false, true, true, true});
     class FPreferences *dialog = Open();
-    dialog->CBdefaut()->click();
+    if (!dialog)
+        return;
+    Click(dialog, "CBdefaut");
     Click(dialog, "RBafficherbienvenue");
     Click(dialog, "RBtraditionnel");
     Click(dialog, "RBfinanciere");
-    dialog->close();
+    user::CloseBox(dialog);
 
-    EXPECT_TRUE(dialog->IsClosed());
+    EXPECT_EQ(user::WindowOnScreen("FPreferences"), nullptr);
     EXPECT_TRUE(SavedPreferences().isEmpty());
-    ExpectPrefs({true, true, false, true});
-
+    // "show" and the script acted at once; the notation and the cleared "Default" did not.
     dialog = Open();
-    EXPECT_TRUE(Selected(dialog, "RBafficherbienvenue"));
-    EXPECT_TRUE(dialog->CBdefaut()->Value());
-    EXPECT_FALSE(Enabled(dialog, "GroupBox2"));
-    ExpectLowerRadios(dialog, false, true);
+    ExpectShown(dialog, {true, true, false, true});
+    if (!dialog)
+        return;
 
     // And the other way: a choice of "do not show" is forgotten too.
     Click(dialog, "RBnepasafficherbienvenue");
-    dialog->close();
-    EXPECT_TRUE(App()->preflueafficherbienvenue);
-    EXPECT_TRUE(Selected(Open(), "RBafficherbienvenue"));
+    user::CloseBox(dialog);
+    dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(Selected(dialog, "RBafficherbienvenue"));
+    EXPECT_TRUE(SavedPreferences().isEmpty());
 }
 
 TEST(PreferencesDialog, ReturnDoesNotPressOk)
 {
-    StartConverter();
-    SetPrefs(MissingFileDefaults());
+    StartConverter(MissingFileDefaults());
     class FPreferences *dialog = Open();
-    QTest::keyClick(dialog, Qt::Key_Return);
-    QTest::keyClick(dialog, Qt::Key_Enter);
-    dialog->PBOK()->setFocus();
-    QTest::keyClick(dialog->PBOK(), Qt::Key_Return);
-    EXPECT_FALSE(dialog->IsClosed());
+    ASSERT_NE(dialog, nullptr);
+    user::Key(Qt::Key_Return);
+    user::Key(Qt::Key_Enter);
+    // Tab takes the focus along the dialog to OK.
+    for (int i = 0; i < 12 && user::FocusedName() != QLatin1String("PBOK"); ++i)
+        user::Key(Qt::Key_Tab);
+    ASSERT_EQ(user::FocusedName(), QStringLiteral("PBOK"));
+    user::Key(Qt::Key_Return);
+    EXPECT_EQ(user::WindowOnScreen("FPreferences"), dialog);
     EXPECT_TRUE(SavedPreferences().isEmpty());
 }

@@ -5,16 +5,17 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "Fixture.h"
+#include "UrlCatcher.h"
 #include "app/App.h"
 #include "dialogs/Fbienvenueavec.h"
 #include "support/Harness.h"
+#include "support/User.h"
 #include "texts/langues.h"
 
 using dialogs_test::UrlCatcher;
-using harness::Choose;
 using harness::SavedPreferences;
 using harness::StartConverter;
+using user::Choose;
 
 namespace {
 
@@ -81,10 +82,7 @@ TEST_F(ChangedResources, ReturnPressesTheSettingsButtonUntilItHasBeenUsedThenOk)
 {
     WriteMarkingScript();
     StartConverter();
-    App()->preflueafficherbienvenue = true;
-    App()->prefluedefaut = false;
-    App()->prefluesimplifie = false;
-    App()->preflueusuelle = true;
+    harness::SetPreferences({true, false, false, true});
     class Fbienvenueavec *welcome = Fbienvenueavec();
     welcome->Show();
 

@@ -3,6 +3,7 @@
 
 #include "dialogs/Fbienvenueavec.h"
 #include "support/Harness.h"
+#include "support/User.h"
 
 // The language page is narrower than the window: what lies right of it must look like the
 // page itself, or the page ends in a seam a few pixels before the window does.
@@ -16,7 +17,7 @@ TEST(WelcomePage, MeetsTheWindowWithoutASeam)
         ASSERT_NE(welcome, nullptr);
         shown = welcome->grab().toImage();
         page = QRect(welcome->Canvas3()->mapTo(welcome, QPoint(0, 0)), welcome->Canvas3()->size());
-        modal->close();
+        user::CloseBox(modal);
     });
     harness::ForgetPreferences();
     ASSERT_FALSE(shown.isNull());

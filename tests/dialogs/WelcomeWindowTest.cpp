@@ -1,96 +1,73 @@
-#include <QApplication>
+// The welcome window as the launch shows it, answered with the mouse and the keys.
+
+#include <QImage>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
-#include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
-#include "Fixture.h"
-#include "app/App.h"
-#include "app/Pictures.h"
 #include "dialogs/Fbienvenueavec.h"
 #include "support/Harness.h"
+#include "support/Texts.h"
+#include "support/User.h"
 
+using harness::Preferences;
 using harness::SavedPreferences;
-using harness::StartConverter;
 
 namespace {
 
-QPoint Centre(const QWidget *control) { return control->geometry().center(); }
-
-} // namespace
-
-TEST(WelcomeWindow, OpensHiddenWithTheSettingsButtonAsDefaultUnderAPageThatLetsClicksThrough)
+// The launch with these preferences in the file; `answer` acts on the welcome window while
+// it shows. Tells whether it showed.
+bool LaunchAnswering(const Preferences &preferences, const std::function<void(class Fbienvenueavec *)> &answer)
 {
-    StartConverter();
-    class Fbienvenueavec *welcome = Fbienvenueavec();
-    EXPECT_FALSE(welcome->Visible());
-    EXPECT_TRUE(welcome->PushButton1()->Default());
-    EXPECT_FALSE(welcome->PushButton2()->Default());
-    ASSERT_TRUE(ImageMauvais());
-    EXPECT_EQ(welcome->Canvas1()->Backdrop(), ImageMauvais());
-    EXPECT_EQ(welcome->Canvas2()->Backdrop(), ImageBon());
-
-    // The page lies over every other control, yet a click anywhere reaches the control beneath.
-    QWidget *content = welcome->Content();
-    EXPECT_EQ(content->children().last(), welcome->Canvas3());
-    for (QWidget *control : {static_cast<QWidget *>(welcome->PushButton1()), static_cast<QWidget *>(welcome->PushButton2()),
-             static_cast<QWidget *>(welcome->CheckBox1()), static_cast<QWidget *>(welcome->Canvas2())}) {
-        SCOPED_TRACE(control->objectName().toStdString());
-        EXPECT_EQ(content->childAt(Centre(control)), control);
-    }
+    EXPECT_TRUE(harness::WritePreferences(harness::PreferenceBytes(preferences)));
+    bool shown = false;
+    harness::Launch([&](QWidget *modal) {
+        auto *welcome = dynamic_cast<class Fbienvenueavec *>(modal);
+        ASSERT_NE(welcome, nullptr) << "another modal window than the welcome window";
+        ASSERT_EQ(user::WindowOnScreen("Fbienvenueavec"), welcome);
+        shown = true;
+        answer(welcome);
+    });
+    return shown;
 }
 
-TEST(WelcomeWindow, OkWithTheBoxTickedIsTheOnlyWayToSwitchItOff)
+// The picture a canvas shows, as the file on disk holds it.
+bool ShowsFile(const fw::Canvas *canvas, const char *file)
 {
-    struct Row {
-        const char *name;
-        bool ticked;
-        bool byOk;
-        bool welcomeAfter;
-    };
-    const Row rows[] = {
-        {"OK, box ticked", true, true, false},
-        {"OK, box clear", false, true, true},
-        {"close box, box ticked", true, false, true},
-        {"close box, box clear", false, false, true},
-    };
-    for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
-        StartConverter();
-        App()->preflueafficherbienvenue = true;
-        App()->prefluedefaut = false;
-        App()->prefluesimplifie = false;
-        App()->preflueusuelle = true;
-        class Fbienvenueavec *welcome = Fbienvenueavec();
-        harness::AnswerModals([&](QWidget *) {
-            if (row.ticked)
-                welcome->CheckBox1()->click();
-            if (row.byOk)
-                welcome->PushButton2()->click();
-            else
-                welcome->close();
-        });
-        welcome->ShowModal();
-
-        EXPECT_TRUE(welcome->IsClosed());
-        EXPECT_EQ(App()->preflueafficherbienvenue, row.welcomeAfter);
-        // The other three are saved as they were.
-        EXPECT_EQ(SavedPreferences(), harness::PreferenceBytes(row.welcomeAfter, false, false, true));
-    }
+    const QImage onDisk(harness::Share() + QLatin1Char('/') + QLatin1String(file));
+    if (!canvas->Backdrop() || onDisk.isNull())
+        return false;
+    return canvas->Backdrop()->Pixmap().toImage().convertToFormat(QImage::Format_ARGB32) == onDisk.convertToFormat(QImage::Format_ARGB32);
 }
 
-namespace {
-
-// A click at a point of the welcome window, in the coordinates of its design.
-void ClickAt(class Fbienvenueavec *welcome, QPoint at)
-{
-    QTest::mouseClick(welcome->windowHandle(), Qt::LeftButton, {}, welcome->Content()->mapTo(welcome, at));
-}
-
-// The middle of the words that the page prints beside the box.
+// The middle of the words that the page prints beside the box, in the window's design.
 const QPoint kLabel(100, 479);
+
+struct Words {
+    const char *language;
+    const char16_t *title;
+    const char16_t *settings; // the captions: none in a Chinese interface, where the page says it
+    const char16_t *ok;
+};
+
+const Words kWords[] = {
+    {"en", u"Welcome", u"Open the language and region settings", u"OK"},
+    {"fr", u"Bienvenue", u"Ouvrir les réglages de langue et de région", u"OK"},
+    {"zh_CN", u"欢迎", u"", u""},
+    {"zh_TW", u"歡迎", u"", u""},
+};
+
+const Words &WordsOfThisRun()
+{
+    for (const Words &words : kWords) {
+        if (QLatin1String(words.language) == QLatin1String(texts::TableLanguage()))
+            return words;
+    }
+    return kWords[0];
+}
 
 // Keeps how the style was last asked to draw a check box's indicator.
 class IndicatorSpy : public QProxyStyle
@@ -108,9 +85,92 @@ public:
     mutable State drawn;
 };
 
+class WelcomeWindow : public ::testing::Test
+{
+protected:
+    void TearDown() override { harness::ForgetPreferences(); }
+};
+
 } // namespace
 
-TEST(WelcomeWindow, AClickOnTheLabelBesideTheBoxTicksAndUnticksIt)
+TEST_F(WelcomeWindow, OpensHiddenWithTheSettingsButtonAsDefaultUnderAPageThatLetsClicksThrough)
+{
+    // Not asked for: the launch shows none.
+    harness::StartConverter();
+    EXPECT_EQ(user::WindowOnScreen("Fbienvenueavec"), nullptr);
+
+    const bool shown = LaunchAnswering({true, false, true, true}, [](class Fbienvenueavec *welcome) {
+        EXPECT_TRUE(welcome->PushButton1()->Default());
+        EXPECT_FALSE(welcome->PushButton2()->Default());
+        EXPECT_TRUE(ShowsFile(welcome->Canvas1(), "ImageMauvais.png"));
+        EXPECT_TRUE(ShowsFile(welcome->Canvas2(), "ImageBon.png"));
+
+        // The page lies over every other control, yet a click anywhere reaches the control beneath.
+        QWidget *content = welcome->Content();
+        EXPECT_EQ(content->children().last(), welcome->Canvas3());
+        for (QWidget *control : {static_cast<QWidget *>(welcome->PushButton1()), static_cast<QWidget *>(welcome->PushButton2()),
+                 static_cast<QWidget *>(welcome->CheckBox1()), static_cast<QWidget *>(welcome->Canvas2())}) {
+            SCOPED_TRACE(control->objectName().toStdString());
+            EXPECT_EQ(content->childAt(control->geometry().center()), control);
+        }
+        user::CloseBox(welcome);
+    });
+    EXPECT_TRUE(shown);
+}
+
+TEST_F(WelcomeWindow, ItsTitleAndCaptionsAreInTheInterfaceLanguage)
+{
+    const Words &words = WordsOfThisRun();
+    const bool shown = LaunchAnswering({true, true, true, true}, [&words](class Fbienvenueavec *welcome) {
+        EXPECT_EQ(welcome->windowTitle(), texts::Q(words.title));
+        EXPECT_EQ(welcome->PushButton1()->text(), texts::Q(words.settings));
+        EXPECT_EQ(welcome->PushButton2()->text(), texts::Q(words.ok));
+        EXPECT_EQ(welcome->CheckBox1()->text(), QString()) << "the page prints the box's words";
+        user::CloseBox(welcome);
+    });
+    EXPECT_TRUE(shown);
+}
+
+TEST_F(WelcomeWindow, OkWithTheBoxTickedIsTheOnlyWayToSwitchItOff)
+{
+    struct Row {
+        const char *name;
+        bool ticked;
+        bool byOk;
+        bool welcomeAfter;
+    };
+    const Row rows[] = {
+        {"OK, box ticked", true, true, false},
+        {"OK, box clear", false, true, true},
+        {"close box, box ticked", true, false, true},
+        {"close box, box clear", false, false, true},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const bool shown = LaunchAnswering({true, false, false, true}, [&row](class Fbienvenueavec *welcome) {
+            if (row.ticked)
+                user::Click(welcome->CheckBox1());
+            if (row.byOk)
+                user::Click(welcome->PushButton2());
+            else
+                user::CloseBox(welcome);
+        });
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(user::WindowOnScreen("Fbienvenueavec"), nullptr);
+        // The other three are saved as they were read.
+        EXPECT_EQ(SavedPreferences(), harness::PreferenceBytes(row.welcomeAfter, false, false, true));
+
+        // The next launch reads the file that was saved.
+        bool shownAgain = false;
+        harness::Launch([&shownAgain](QWidget *modal) {
+            shownAgain = true;
+            user::CloseBox(modal);
+        });
+        EXPECT_EQ(shownAgain, row.welcomeAfter);
+    }
+}
+
+TEST_F(WelcomeWindow, AClickOnTheLabelBesideTheBoxTicksAndUnticksIt)
 {
     struct Row {
         const char *name;
@@ -123,41 +183,34 @@ TEST(WelcomeWindow, AClickOnTheLabelBesideTheBoxTicksAndUnticksIt)
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
-        StartConverter();
-        App()->preflueafficherbienvenue = true;
-        // Closing deletes the window, maybe before ShowModal returns.
-        const QPointer<class Fbienvenueavec> welcome = Fbienvenueavec();
-        harness::AnswerModals([&](QWidget *) {
+        const bool shown = LaunchAnswering({true, false, true, true}, [&row](class Fbienvenueavec *welcome) {
             for (int i = 0; i < row.labelClicks; ++i)
-                ClickAt(welcome, kLabel);
-            ClickAt(welcome, welcome->PushButton2()->geometry().center());
+                user::ClickAt(welcome->Content(), kLabel);
+            user::Click(welcome->PushButton2());
         });
-        welcome->ShowModal();
-
-        ASSERT_TRUE(!welcome || welcome->IsClosed());
-        EXPECT_EQ(SavedPreferences().left(1), harness::PreferenceBytes(row.welcomeAfter, false, true, true).left(1));
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(user::WindowOnScreen("Fbienvenueavec"), nullptr);
+        EXPECT_EQ(SavedPreferences(), harness::PreferenceBytes(row.welcomeAfter, false, true, true));
     }
 }
 
-TEST(WelcomeWindow, TheBoxClickedThroughItsLabelTakesTheFocusAndSpaceUnticksIt)
+TEST_F(WelcomeWindow, TheBoxClickedThroughItsLabelTakesTheFocusAndSpaceUnticksIt)
 {
-    StartConverter();
-    class Fbienvenueavec *welcome = Fbienvenueavec();
     bool tickedByClick = false;
     bool tickedAfterSpace = true;
-    harness::AnswerModals([&](QWidget *) {
-        ClickAt(welcome, kLabel);
+    const bool shown = LaunchAnswering({true, false, true, true}, [&](class Fbienvenueavec *welcome) {
+        user::ClickAt(welcome->Content(), kLabel);
         tickedByClick = welcome->CheckBox1()->Value();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        user::Key(Qt::Key_Space);
         tickedAfterSpace = welcome->CheckBox1()->Value();
-        welcome->close();
+        user::CloseBox(welcome);
     });
-    welcome->ShowModal();
+    ASSERT_TRUE(shown);
     EXPECT_TRUE(tickedByClick);
     EXPECT_FALSE(tickedAfterSpace);
 }
 
-TEST(WelcomeWindow, TheBoxLooksHoveredWhileTheMouseIsOverItsLabel)
+TEST_F(WelcomeWindow, TheBoxLooksHoveredWhileTheMouseIsOverItsLabel)
 {
     struct Row {
         const char *name;
@@ -171,20 +224,19 @@ TEST(WelcomeWindow, TheBoxLooksHoveredWhileTheMouseIsOverItsLabel)
         {"beside the label", {300, 479}, false},
         {"over the illustration", {150, 300}, false},
     };
-    StartConverter();
-    class Fbienvenueavec *welcome = Fbienvenueavec();
     IndicatorSpy spy;
-    welcome->CheckBox1()->setStyle(&spy);
-    harness::AnswerModals([&](QWidget *) {
+    const bool shown = LaunchAnswering({true, false, true, true}, [&](class Fbienvenueavec *welcome) {
+        welcome->CheckBox1()->setStyle(&spy);
         for (const Row &row : rows) {
             SCOPED_TRACE(row.name);
             // A mouse comes in steps: the first into the window only enters it.
             for (const QPoint step : {row.at - QPoint(1, 0), row.at})
-                QTest::mouseMove(welcome->windowHandle(), welcome->Content()->mapTo(welcome, step));
+                user::MoveTo(welcome->Content(), step);
             welcome->grab();
             EXPECT_EQ(spy.drawn.testFlag(QStyle::State_MouseOver), row.hovered);
         }
-        welcome->close();
+        welcome->CheckBox1()->setStyle(nullptr);
+        user::CloseBox(welcome);
     });
-    welcome->ShowModal();
+    EXPECT_TRUE(shown);
 }

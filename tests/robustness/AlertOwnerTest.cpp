@@ -1,19 +1,27 @@
+#include <QApplication>
+#include <QInputMethodEvent>
 #include <gtest/gtest.h>
 
 #include "app/App.h"
 #include "support/Harness.h"
+#include "support/Texts.h"
 #include "window/Fpr.h"
 
 // The welcome window closes at launch and is deleted only by the next turn of the event
-// loop; an alert raised before that must not take it as its owner.
+// loop; an alert raised before that must not take it as its owner. A click would turn the
+// loop first, and the closed window is still the active one: the Arabic field is made the
+// source, focused and given the text straight away, as an input method would.
 TEST(AlertOwner, AnAlertRightAfterTheWelcomeWindowClosedIsSafe)
 {
     harness::ForgetPreferences();
     harness::Launch();
     harness::AnswerModals({});
-    App()->position = 3;
+    App()->position = App::positionEFcr;
     Fpr()->EFcr()->SetFocus();
-    harness::Type(Fpr()->EFcr(), QStringLiteral("1234567890123"));
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("1234567890123"));
+    QApplication::sendEvent(Fpr()->EFcr(), &commit);
     EXPECT_EQ(Fpr()->EFca()->Text(), QStringLiteral("??????"));
-    EXPECT_TRUE(harness::LastMessage().startsWith(QStringLiteral("Out of")));
+    EXPECT_EQ(harness::LastMessage(), texts::Q(texts::OfThisRun().outOfRange));
+    harness::ForgetPreferences();
 }

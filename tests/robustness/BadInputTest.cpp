@@ -1,12 +1,11 @@
-// Bad input through the real converter window. Each row is pasted, typed and dropped into
-// each field while that field is the source, then taken back one step; and dropped into
-// each field while the other one is the source. Nothing crashes, the other field shows the
-// mark or the reading that the row's text calls for, and the field keeps what it was given,
-// its ends trimmed.
+// Bad input through the real converter window, given as a person gives it. Each row is
+// pasted, typed and dropped into each field once a click has made it the source, then
+// taken back one step with the one-step-back button; and dropped into each field while the
+// other one is the source. Nothing crashes, the other field shows the mark or the reading
+// that the row's text calls for, and the field keeps what it was given, its ends trimmed.
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDropEvent>
 #include <QMimeData>
 #include <gtest/gtest.h>
 #include <memory>
@@ -15,9 +14,9 @@
 #include <vector>
 
 #include "app/App.h"
-#include "framework/Text.h"
 #include "support/Harness.h"
-#include "texts/langues.h"
+#include "support/Texts.h"
+#include "support/User.h"
 #include "window/Fpr.h"
 
 using namespace std::string_view_literals;
@@ -189,33 +188,26 @@ QMimeData *Payload(const Row &row)
     return data;
 }
 
-void Drop(fw::EditField *field, const Row &row)
-{
-    const std::unique_ptr<QMimeData> data(Payload(row));
-    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(field->viewport(), &enter);
-    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(field->viewport(), &drop);
-}
-
+// Once a click has made the field the source and given it the focus.
 void Deliver(fw::EditField *field, const Row &row, Way way)
 {
     switch (way) {
     case Way::Paste:
-        field->SetFocus();
         if (row.bytes.isNull())
             QApplication::clipboard()->setText(row.text);
         else
             QApplication::clipboard()->setMimeData(Payload(row));
-        field->paste();
+        user::Key(Qt::Key_V, Qt::ControlModifier);
         break;
     case Way::Type:
-        field->SetFocus();
-        harness::Type(field, row.text);
+        // An input method commits the whole text in one go.
+        user::Commit(row.text);
         break;
-    case Way::Drop:
-        Drop(field, row);
+    case Way::Drop: {
+        const std::unique_ptr<QMimeData> data(Payload(row));
+        user::Drop(field, *data);
         break;
+    }
     }
 }
 
@@ -250,15 +242,26 @@ qsizetype LoneSurrogates(const QString &s)
                                          << around(expected) << "]";
 }
 
+fw::EditField *ca() { return Fpr()->EFca(); }
+fw::EditField *cr() { return Fpr()->EFcr(); }
+
+// Both fields emptied with `source` the source, as a person does it: a click into it, all
+// of its text selected and deleted.
+void Empty(fw::EditField *source)
+{
+    user::Click(source);
+    user::Key(Qt::Key_A, Qt::ControlModifier);
+    user::Key(Qt::Key_Delete);
+    ASSERT_EQ(ca()->Text(), QString());
+    ASSERT_EQ(cr()->Text(), QString());
+}
+
 class BadInput : public ::testing::TestWithParam<std::size_t>
 {
 protected:
     void SetUp() override
     {
-        harness::Launch();
-        // The program's event loop deletes the closed welcome window before any input;
-        // these tests never return to it.
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        harness::StartConverter();
         harness::AnswerModals([this](QWidget *modal) {
             ++alerts_;
             modal->close();
@@ -268,17 +271,6 @@ protected:
     void TearDown() override { harness::AnswerModals({}); }
 
     static const Row &row() { return Rows()[GetParam()]; }
-    static fw::EditField *ca() { return Fpr()->EFca(); }
-    static fw::EditField *cr() { return Fpr()->EFcr(); }
-
-    // Empties both fields with `source` as the source.
-    static void Empty(fw::EditField *source)
-    {
-        App()->position = source == ca() ? 2 : 3;
-        source->SetText(QString());
-        ASSERT_EQ(ca()->Text(), QString());
-        ASSERT_EQ(cr()->Text(), QString());
-    }
 
     void ExpectConverted(fw::EditField *field, const Result &result)
     {
@@ -286,10 +278,10 @@ protected:
         const QString &expected = chinese ? result.chinese : result.arabic;
         EXPECT_TRUE(Same(field->Text(), result.field));
         EXPECT_TRUE(Same((chinese ? cr() : ca())->Text(), expected));
-        EXPECT_EQ(App()->position, chinese ? 2 : 3);
+        EXPECT_EQ(App()->position, chinese ? App::positionEFca : App::positionEFcr);
         EXPECT_EQ(alerts_, expected == tropgrand ? 1 : 0);
         if (expected == tropgrand) {
-            EXPECT_EQ(harness::LastMessage(), langues::lxhorslimites().replace(QLatin1Char('\r'), QLatin1Char('\n')));
+            EXPECT_EQ(harness::LastMessage(), texts::Q(texts::OfThisRun().outOfRange));
         }
         alerts_ = 0;
     }
@@ -309,8 +301,8 @@ TEST_P(BadInput, EachWayIntoTheSourceFieldConvertsAndOneStepBackNeverSplitsAChar
             Deliver(field, row(), way);
             ExpectConverted(field, row().given);
 
-            field->SetSelStart(fw::text::Len(field->Text()));
-            Fpr()->BevelButton1_Action();
+            user::Key(Qt::Key_End, Qt::ControlModifier);
+            user::Click(Fpr()->BevelButton1());
             ExpectConverted(field, row().back);
             EXPECT_LE(LoneSurrogates(field->Text()), LoneSurrogates(row().given.field)) << "a pair was split";
         }
@@ -322,22 +314,18 @@ TEST_P(BadInput, DroppedIntoTheOtherFieldItIsTrimmedButNotConverted)
     struct Side {
         fw::EditField *source;
         fw::EditField *other;
-        QString typed;
-        QString reading;
     };
-    const Side sides[] = {{ca(), cr(), S(u"十二"), L("12")}, {cr(), ca(), L("12"), S(u"十二")}};
+    const Side sides[] = {{ca(), cr()}, {cr(), ca()}};
     for (const Side &side : sides) {
         SCOPED_TRACE(side.other->objectName().toStdString());
         Empty(side.source);
-        side.source->SetFocus();
-        harness::Type(side.source, side.typed);
-        ASSERT_EQ(side.other->Text(), side.reading);
+        alerts_ = 0;
         const int position = App()->position;
 
-        side.other->SetText(QString());
-        Drop(side.other, row());
+        const std::unique_ptr<QMimeData> data(Payload(row()));
+        user::Drop(side.other, *data);
         EXPECT_TRUE(Same(side.other->Text(), row().given.field));
-        EXPECT_EQ(side.source->Text(), side.typed);
+        EXPECT_EQ(side.source->Text(), QString()) << "the source converted nothing back";
         EXPECT_EQ(App()->position, position);
         EXPECT_EQ(alerts_, 0);
     }
@@ -371,20 +359,23 @@ TEST(HugeText, OneKeystrokeInTheMiddleConvertsTheWholeTextAgain)
         {false, 256 * 1024, L("5"), nonchiffre},
         {false, MiB, L("5"), nonchiffre},
     };
-    harness::Launch();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    harness::StartConverter();
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.chinese ? "EFca, " : "EFcr, ") + std::to_string(c.characters));
-        fw::EditField *field = c.chinese ? Fpr()->EFca() : Fpr()->EFcr();
-        fw::EditField *other = c.chinese ? Fpr()->EFcr() : Fpr()->EFca();
-        App()->position = c.chinese ? 2 : 3;
-        // Halves counted in characters, so the caret's place is known whatever pairs they hold.
+        fw::EditField *field = c.chinese ? ca() : cr();
+        fw::EditField *other = c.chinese ? cr() : ca();
+        Empty(field);
+        // Halves counted in characters, so the caret's place is known whatever pairs they
+        // hold; neither starts or ends with a blank that the field would trim.
         const QString left = L("x") + Garbage(c.characters / 2 - 1, 2);
-        const QString right = Garbage(c.characters / 2 - 1, 3) + U(0x20000);
-        field->SetText(left + right);
-        field->SetFocus();
-        field->SetSelStart(c.characters / 2);
-        harness::Type(field, c.key);
+        const QString right = L("y") + Garbage(c.characters / 2 - 2, 3) + U(0x20000);
+        // The right half committed, the caret taken to the start, the left half committed
+        // before it: the caret stands between the two.
+        user::Commit(right);
+        user::Key(Qt::Key_Home, Qt::ControlModifier);
+        user::Commit(left);
+        ASSERT_EQ(field->SelStart(), c.characters / 2);
+        user::Type(c.key);
         EXPECT_TRUE(Same(field->Text(), left + c.key + right));
         EXPECT_EQ(field->SelStart(), c.characters / 2 + 1);
         EXPECT_EQ(other->Text(), c.mark);

@@ -13,10 +13,11 @@
 #include "framework/Resources.h"
 #include "menus/Menu.h"
 #include "support/Harness.h"
+#include "support/User.h"
 #include "texts/langues.h"
 #include "window/Fpr.h"
 
-using harness::Choose;
+using user::Choose;
 
 namespace {
 
@@ -74,7 +75,9 @@ QStringList HelpMessages()
         messages.append(box ? box->text() : QStringLiteral("(not a message box)"));
         modal->close();
     });
-    Choose(QStringLiteral("aideregles"));
+    // The Chinese interfaces do not offer the rules.
+    if (aideregles()->Visible())
+        Choose(QStringLiteral("aideregles"));
     Choose(QStringLiteral("aideaideaHanum"));
     harness::AnswerModals({});
     return messages;
@@ -117,9 +120,8 @@ TEST_F(MissingResources, TheLaunchCompletesWithoutPicturesAndEveryCommandFallsBa
     EXPECT_TRUE(seen.stayedOpen);
 
     EXPECT_TRUE(Fpr()->Visible());
-    EXPECT_EQ(App()->position, 2);
-    Fpr()->EFca()->SetFocus();
-    harness::Type(Fpr()->EFca(), S(u"三"));
+    EXPECT_EQ(App()->position, App::positionEFca);
+    user::ClickAndType(Fpr()->EFca(), S(u"三"));
     EXPECT_EQ(Fpr()->EFcr()->Text(), QStringLiteral("3"));
 
     Choose(QStringLiteral("menuapropos"));
@@ -128,8 +130,11 @@ TEST_F(MissingResources, TheLaunchCompletesWithoutPicturesAndEveryCommandFallsBa
     EXPECT_EQ(about->Find<fw::Canvas>(QStringLiteral("Canvas1"))->Backdrop(), nullptr);
     about->grab();
 
-    EXPECT_EQ(
-        HelpMessages(), QStringList({Shown(langues::lxlefichierregleestintrouvable()), Shown(langues::lxlefichieraideestintrouvable())}));
+    QStringList expected;
+    if (aideregles()->Visible())
+        expected << Shown(langues::lxlefichierregleestintrouvable());
+    expected << Shown(langues::lxlefichieraideestintrouvable());
+    EXPECT_EQ(HelpMessages(), expected);
 }
 
 // The table of the interface language is read when the program starts: with the folder
@@ -160,8 +165,7 @@ TEST_F(MissingResources, WithoutTranslationsTheTextsAreTheBuiltInDefaults)
     EXPECT_EQ(Fpr()->StaticText5()->Text(), QStringLiteral("Arabic numerals"));
     EXPECT_EQ(Fpr()->StaticText4()->Top(), 189);
     // The notice runs the built-in names together and keeps the line's size.
-    Fpr()->EFca()->SetFocus();
-    harness::Type(Fpr()->EFca(), S(u"貳"));
+    user::ClickAndType(Fpr()->EFca(), S(u"貳"));
     EXPECT_EQ(Fpr()->StaticText4()->Text(), QStringLiteral("Yes, but some characters do not matchSimplified chineseUsual notation"));
     EXPECT_EQ(Fpr()->StaticText4()->TextSize(), 12);
     EXPECT_EQ(Menu()->Lookup(QStringLiteral("menuapropos"))->Text(), QStringLiteral("About Hanum"));

@@ -15,11 +15,10 @@
 #include <gtest/gtest.h>
 
 #include "app/App.h"
-#include "dialogs/FPreferences.h"
 #include "dialogs/Fbienvenueavec.h"
-#include "dialogs/fapropos.h"
-#include "menus/Menu.h"
 #include "support/Harness.h"
+#include "support/Texts.h"
+#include "support/User.h"
 #include "window/Fpr.h"
 
 namespace {
@@ -175,26 +174,8 @@ QStringList Misfits(const QWidget *window)
 
 void ExpectFits(const QWidget *window, const char *state)
 {
-    ASSERT_TRUE(window->isVisible()) << state;
+    ASSERT_TRUE(window && window->isVisible()) << state;
     EXPECT_EQ(Misfits(window).join(QLatin1Char('\n')).toStdString(), "") << state;
-}
-
-void Choose(const char *itemName)
-{
-    fw::MenuItem *item = Menu()->Lookup(QLatin1String(itemName));
-    ASSERT_NE(item, nullptr) << itemName;
-    item->Action()->trigger();
-}
-
-void ClickMiddle(QWidget *control) { QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, control->rect().center()); }
-
-// Clicks into the field and types there, as a person does.
-void TypeInto(fw::EditField *field, const QString &text)
-{
-    QApplication::setActiveWindow(field->window());
-    QTest::mouseClick(field->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
-    ASSERT_EQ(QApplication::focusWidget(), field);
-    harness::Type(QApplication::focusWidget(), text);
 }
 
 // Runs the command chosen from the menu and checks the message box it shows.
@@ -232,9 +213,9 @@ TEST_F(TextFit, TheWelcomeWindow)
         ASSERT_NE(welcome, nullptr);
         shown = true;
         ExpectFits(welcome, "welcome window");
-        ClickMiddle(welcome->PushButton1());
+        user::Click(welcome->PushButton1());
         ExpectFits(welcome, "welcome window, settings opened");
-        welcome->Close();
+        user::CloseBox(welcome);
     });
     EXPECT_TRUE(shown);
     harness::ForgetPreferences();
@@ -248,15 +229,15 @@ TEST_F(TextFit, TheConverterWindowInEveryFoldState)
     ASSERT_TRUE(window->StaticText5()->isVisible());
     ExpectFits(window, "placeholders, both keyboards");
 
-    Choose("AideAidesurtouches");
+    user::Choose(QStringLiteral("AideAidesurtouches"));
     ExpectFits(window, "key legends shown");
-    ClickMiddle(window->DisclosureTriangle2());
+    user::Click(window->DisclosureTriangle2());
     ExpectFits(window, "characters folded");
-    ClickMiddle(window->DisclosureTriangle1());
+    user::Click(window->DisclosureTriangle1());
     ExpectFits(window, "both folded");
-    ClickMiddle(window->DisclosureTriangle2());
+    user::Click(window->DisclosureTriangle2());
     ExpectFits(window, "numerals folded");
-    ClickMiddle(window->DisclosureTriangle1());
+    user::Click(window->DisclosureTriangle1());
     ExpectFits(window, "both unfolded");
 }
 
@@ -277,10 +258,10 @@ TEST_F(TextFit, TheNoticeLineForEverySet)
     for (const Row &row : rows) {
         harness::LaunchWith(row.simplified, row.usual);
         class Fpr *window = Fpr();
-        TypeInto(window->EFca(), S(row.foreign));
+        user::ClickAndType(window->EFca(), S(row.foreign));
         ASSERT_FALSE(window->StaticText4()->Text().isEmpty()) << row.simplified << row.usual;
         ExpectFits(window, "notice, both keyboards");
-        ClickMiddle(window->DisclosureTriangle2());
+        user::Click(window->DisclosureTriangle2());
         ExpectFits(window, "notice, characters folded");
     }
 }
@@ -288,25 +269,26 @@ TEST_F(TextFit, TheNoticeLineForEverySet)
 TEST_F(TextFit, TheAboutBox)
 {
     harness::LaunchWith(true, true);
-    Choose("menuapropos");
-    ExpectFits(fapropos(), "about box");
+    user::Choose(QStringLiteral("menuapropos"));
+    ExpectFits(user::WindowOnScreen("fapropos"), "about box");
 }
 
 TEST_F(TextFit, ThePreferencesDialog)
 {
     harness::LaunchWith(true, true);
-    Choose("preferences");
-    ExpectFits(FPreferences(), "preferences");
+    user::Choose(QStringLiteral("preferences"));
+    ExpectFits(user::WindowOnScreen("FPreferences"), "preferences");
 }
 
 TEST_F(TextFit, EveryAlert)
 {
     harness::LaunchWith(true, true);
-    ExpectAlertFits([] { TypeInto(Fpr()->EFcr(), QStringLiteral("1234567890123")); }, "out-of-range alert");
+    ExpectAlertFits([] { user::ClickAndType(Fpr()->EFcr(), QStringLiteral("1234567890123")); }, "out-of-range alert");
 
     QDir pages(harness::Share() + QStringLiteral("/Textes"));
     ASSERT_TRUE(pages.removeRecursively());
-    ExpectAlertFits([] { Choose("aideaideaHanum"); }, "help page missing");
-    if (aideregles()->Visible())
-        ExpectAlertFits([] { Choose("aideregles"); }, "rules page missing");
+    ExpectAlertFits([] { user::Choose(QStringLiteral("aideaideaHanum")); }, "help page missing");
+    // The Chinese interfaces do not offer the rules.
+    if (!QByteArray(texts::TableLanguage()).startsWith("zh"))
+        ExpectAlertFits([] { user::Choose(QStringLiteral("aideregles")); }, "rules page missing");
 }

@@ -5,7 +5,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QInputMethodEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QStandardPaths>
@@ -18,7 +17,6 @@
 #include "conversion/chinoisarabe.h"
 #include "framework/Dialogs.h"
 #include "framework/Window.h"
-#include "menus/Menu.h"
 #include "support/User.h"
 #include "window/Fpr.h"
 
@@ -52,11 +50,18 @@ void AnswerModals(const std::function<void(QWidget *)> &answer)
     fw::SetModalObserver([answer](QWidget *modal) {
         if (auto *box = qobject_cast<QMessageBox *>(modal))
             lastMessage = box->text();
-        if (answer) {
-            answer(modal);
-            return;
+        // The window a message box belongs to: the desktop gives it back the keys once the
+        // box has gone.
+        if (QWidget *owner = modal->parentWidget() ? modal->parentWidget()->window() : nullptr) {
+            QObject::connect(modal, &QObject::destroyed, owner, [owner] {
+                if (owner->isVisible())
+                    QApplication::setActiveWindow(owner);
+            });
         }
-        modal->close();
+        if (answer)
+            answer(modal);
+        else
+            modal->close();
     });
 }
 
@@ -69,11 +74,13 @@ void Launch(const std::function<void(QWidget *)> &welcome)
     App()->Event_Open();
 }
 
-void LaunchWith(bool simplified, bool usual)
+void LaunchWith(bool simplified, bool usual) { LaunchWith({false, false, simplified, usual}); }
+
+void LaunchWith(const Preferences &preferences, const std::function<void(QWidget *)> &welcome)
 {
-    WritePreferences(PreferenceBytes(false, false, simplified, usual));
-    Launch();
-    harness::ForgetPreferences();
+    EXPECT_TRUE(WritePreferences(PreferenceBytes(preferences)));
+    Launch(welcome);
+    ForgetPreferences();
 }
 
 QString PreferencesPath()
@@ -91,6 +98,8 @@ QByteArray PreferenceBytes(bool welcome, bool byDefault, bool simplified, bool u
     return bytes;
 }
 
+QByteArray PreferenceBytes(const Preferences &p) { return PreferenceBytes(p.welcome, p.byDefault, p.simplified, p.usual); }
+
 bool WritePreferences(const QByteArray &bytes)
 {
     QDir().mkpath(QFileInfo(PreferencesPath()).path());
@@ -104,6 +113,21 @@ QByteArray SavedPreferences()
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();
+}
+
+Preferences HeldPreferences()
+{
+    const class App *app = App();
+    return {app->preflueafficherbienvenue, app->prefluedefaut, app->prefluesimplifie, app->preflueusuelle};
+}
+
+void SetPreferences(const Preferences &p)
+{
+    class App *app = App();
+    app->preflueafficherbienvenue = p.welcome;
+    app->prefluedefaut = p.byDefault;
+    app->prefluesimplifie = p.simplified;
+    app->preflueusuelle = p.usual;
 }
 
 QString TestLanguage() { return qEnvironmentVariable("TEST_INTERFACE_LANGUAGE"); }
@@ -127,45 +151,47 @@ void StartConverter(Set set)
 {
     const bool simplified = set == Set::SimpUsual || set == Set::SimpFinancial;
     const bool usual = set == Set::SimpUsual || set == Set::TradUsual;
-    LaunchWith(simplified, usual);
-    // In front and active, as after a launch on a desktop: keys go to its focused field.
+    StartConverter({false, false, simplified, usual});
+}
+
+namespace {
+
+// In front and active, as after a launch on a desktop: keys go to its focused field.
+void BringConverterToFront()
+{
     Fpr()->Show();
     QApplication::setActiveWindow(Fpr());
     EXPECT_TRUE(QTest::qWaitForWindowActive(Fpr()));
 }
 
-void Choose(const QString &itemName)
+} // namespace
+
+void StartConverter(const Preferences &preferences)
 {
-    fw::MenuItem *item = Menu()->Lookup(itemName);
-    if (!item) {
-        ADD_FAILURE() << "no menu item " << itemName.toStdString();
-        return;
-    }
-    if (item->Visible())
-        user::Choose(Fpr(), itemName);
-    else
-        App()->ChooseMenuItem(itemName);
+    LaunchWith(preferences);
+    BringConverterToFront();
+}
+
+void StartConverterWithoutPreferences()
+{
+    ForgetPreferences();
+    Launch();
+    ForgetPreferences();
+    BringConverterToFront();
 }
 
 void ChooseSet(Set set)
 {
     const bool simplified = set == Set::SimpUsual || set == Set::SimpFinancial;
     const bool usual = set == Set::SimpUsual || set == Set::TradUsual;
-    // In a traditional-Chinese interface the second simplified item is the one shown.
+    // A traditional-Chinese interface lists traditional first: its simplified item is the
+    // second one.
+    const bool traditionalInterface = TestLanguage() == QLatin1String("zh_TW") || TestLanguage() == QLatin1String("zh_HK");
     QString script = QStringLiteral("caracteresChinoistraditionnel");
     if (simplified)
-        script = caracteresChinoissimplifié()->Visible() ? QString::fromUtf16(u"caracteresChinoissimplifié")
-                                                         : QString::fromUtf16(u"caracteresChinoissimplifié1");
-    user::Choose(Fpr(), script);
-    user::Choose(Fpr(), usual ? QStringLiteral("caracteresnotationsusuelle") : QStringLiteral("caracteresnotationfinanciere"));
-}
-
-void Type(QWidget *field, const QString &text)
-{
-    // An input method's commit carries any text, Chinese included, as typing does.
-    QInputMethodEvent event;
-    event.setCommitString(text);
-    QApplication::sendEvent(field, &event);
+        script = QString::fromUtf16(traditionalInterface ? u"caracteresChinoissimplifié1" : u"caracteresChinoissimplifié");
+    user::Choose(script);
+    user::Choose(usual ? QStringLiteral("caracteresnotationsusuelle") : QStringLiteral("caracteresnotationfinanciere"));
 }
 
 QString Share() { return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/hanum")); }

@@ -18,9 +18,25 @@ void Restart();
 // (by default closed with its close box) and the preferences file as it is.
 void Launch(const std::function<void(QWidget *)> &welcome = {});
 
+// The four values of the preferences file, in the file's order.
+struct Preferences {
+    bool welcome; // show the welcome window at launch
+    bool byDefault; // the characters follow the interface language
+    bool simplified;
+    bool usual;
+    bool operator==(const Preferences &other) const
+    {
+        return welcome == other.welcome && byDefault == other.byDefault && simplified == other.simplified && usual == other.usual;
+    }
+};
+
 // The launch with preferences that skip the welcome window and start with the given
 // characters (simplified or traditional, usual or financial).
 void LaunchWith(bool simplified, bool usual);
+// The launch with these preferences in the file, the welcome window (if they show it)
+// answered by `welcome`; the file is removed again afterwards, so that what the test then
+// finds in it was saved by the program.
+void LaunchWith(const Preferences &preferences, const std::function<void(QWidget *)> &welcome = {});
 
 // Removes the preferences file of the test folder.
 void ForgetPreferences();
@@ -28,10 +44,15 @@ void ForgetPreferences();
 QString PreferencesPath();
 // The file's four values as bytes, in the file's order.
 QByteArray PreferenceBytes(bool welcome, bool byDefault, bool simplified, bool usual);
+QByteArray PreferenceBytes(const Preferences &preferences);
 // Writes these bytes as the preferences file; returns false when it cannot.
 bool WritePreferences(const QByteArray &bytes);
 // The bytes of the preferences file; empty when there is none.
 QByteArray SavedPreferences();
+// The four values the application object holds, and setting them there, as the program's
+// own preference code does before it saves them.
+Preferences HeldPreferences();
+void SetPreferences(const Preferences &preferences);
 
 // The interface language the test runs under, as the user's settings give it: "en", "fr",
 // "zh_CN", "zh_TW", "zh_HK", or "de" for one that has no table of its own; empty when the
@@ -46,20 +67,20 @@ const char *Name(Set set);
 // The converter as a person finds it after launch: no welcome window, the given set, the
 // window on screen, the Chinese field the source. The preferences file is removed again.
 void StartConverter(Set set = Set::SimpUsual);
+// The same after a launch with these preferences in the file; a welcome window they show is
+// closed with its close box.
+void StartConverter(const Preferences &preferences);
+// The same after a first launch, without a preferences file; the welcome window is closed
+// with its close box, and the file that this saves is removed again.
+void StartConverterWithoutPreferences();
 // Chooses the script and then the notation of a set from the Characters menu, with the mouse.
 void ChooseSet(Set set);
 
-// Chooses the converter's menu item of that name with the mouse. An item the interface
-// hides cannot be clicked: its command is then dispatched by name, as the menu would.
-void Choose(const QString &itemName);
-
 // Answers every modal window or message box by calling answer with it (nothing: close it).
+// Once a message box has gone, its window is active again, as the desktop makes it.
 void AnswerModals(const std::function<void(QWidget *)> &answer);
 // The last message shown in a message box while AnswerModals was in force.
 QString LastMessage();
-
-// Types text into the focused position of a field as a keyboard or input method would.
-void Type(QWidget *field, const QString &text);
 
 // The resources folder of a test binary built with OWN_SHARE, and putting it back as built.
 QString Share();
@@ -69,3 +90,10 @@ void RestoreShare(const QString &builtShare);
 
 // Readable failures for QString comparisons.
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace harness {
+inline void PrintTo(const Preferences &p, std::ostream *os)
+{
+    *os << "{welcome " << p.welcome << ", default " << p.byDefault << ", simplified " << p.simplified << ", usual " << p.usual << '}';
+}
+} // namespace harness

@@ -3,12 +3,16 @@
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDropEvent>
 #include <QHelpEvent>
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QToolTip>
 #include <QWidget>
@@ -30,19 +34,101 @@ QWindow *OnScreen(QWidget *control)
     return top->windowHandle();
 }
 
-QAction *FindItem(QMenuBar *bar, const QString &itemName, QAction **title)
+// An item of the bar's menus, with the title of its menu.
+struct Item {
+    QAction *title = nullptr;
+    QAction *action = nullptr;
+};
+
+Item FindItem(QMenuBar *bar, const QString &itemName)
 {
-    for (QAction *menuAction : bar->actions()) {
-        if (!menuAction->menu())
+    for (QAction *title : bar->actions()) {
+        if (!title->menu())
             continue;
-        for (QAction *item : menuAction->menu()->actions()) {
-            if (item->objectName() == itemName) {
-                *title = menuAction;
-                return item;
-            }
+        for (QAction *action : title->menu()->actions()) {
+            if (action->objectName() == itemName)
+                return {title, action};
+        }
+    }
+    return {};
+}
+
+// The menu bar on screen that holds the item: the active window's first.
+QMenuBar *BarHolding(const QString &itemName)
+{
+    QList<QWidget *> windows {QApplication::activeWindow()};
+    windows += QApplication::topLevelWidgets();
+    for (QWidget *window : std::as_const(windows)) {
+        if (!window || !window->isVisible())
+            continue;
+        for (QMenuBar *bar : window->findChildren<QMenuBar *>()) {
+            if (FindItem(bar, itemName).action)
+                return bar;
         }
     }
     return nullptr;
+}
+
+// The item in a menu bar on screen; fails the test when there is none.
+const QAction *ItemOnScreen(const QString &itemName)
+{
+    QMenuBar *bar = BarHolding(itemName);
+    if (!bar) {
+        ADD_FAILURE() << "no menu bar on screen holds the item " << itemName.toStdString();
+        return nullptr;
+    }
+    return FindItem(bar, itemName).action;
+}
+
+// A click on the title of the item's menu, then on the item if its menu opened and shows it.
+bool ClickItem(QMenuBar *bar, const Item &item)
+{
+    if (!item.title->isVisible())
+        return false;
+    ClickAt(bar, bar->actionGeometry(item.title).center());
+    QMenu *menu = item.title->menu();
+    if (!menu->isVisible())
+        return false;
+    if (!item.action->isVisible()) {
+        menu->close();
+        return false;
+    }
+    ClickAt(menu, menu->actionGeometry(item.action).center());
+    // A disabled item leaves its menu open, as it does for a person; close it.
+    if (menu->isVisible())
+        menu->close();
+    return true;
+}
+
+void ChooseFrom(QMenuBar *bar, const QString &itemName)
+{
+    const Item item = FindItem(bar, itemName);
+    if (!item.action) {
+        ADD_FAILURE() << "no menu item " << itemName.toStdString();
+        return;
+    }
+    if (!item.title->isVisible() || !item.action->isVisible()) {
+        ADD_FAILURE() << "the menu item " << itemName.toStdString() << " is not shown";
+        return;
+    }
+    if (!ClickItem(bar, item))
+        ADD_FAILURE() << "the menu of " << itemName.toStdString() << " did not open";
+}
+
+// Where a person clicks a control: a check box or a radio button on its box, anything else
+// in its middle.
+QPoint ClickPoint(QWidget *control)
+{
+    QStyle::SubElement box;
+    if (qobject_cast<QCheckBox *>(control))
+        box = QStyle::SE_CheckBoxIndicator;
+    else if (qobject_cast<QRadioButton *>(control))
+        box = QStyle::SE_RadioButtonIndicator;
+    else
+        return control->rect().center();
+    QStyleOptionButton option;
+    option.initFrom(control);
+    return control->style()->subElementRect(box, &option, control).center();
 }
 
 } // namespace
@@ -55,7 +141,21 @@ void ClickAt(QWidget *control, QPoint point)
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, control->mapTo(control->window(), point));
 }
 
-void Click(QWidget *control) { ClickAt(control, control->rect().center()); }
+void Click(QWidget *control) { ClickAt(control, ClickPoint(control)); }
+
+void MoveTo(QWidget *control, QPoint point)
+{
+    if (QWindow *window = OnScreen(control))
+        QTest::mouseMove(window, control->mapTo(control->window(), point));
+}
+
+void Hover(QWidget *control)
+{
+    // The first move into a window only enters the window.
+    const QPoint middle = control->rect().center();
+    MoveTo(control, middle - QPoint(1, 0));
+    MoveTo(control, middle);
+}
 
 QWidget *WindowOnScreen(const char *name)
 {
@@ -64,6 +164,13 @@ QWidget *WindowOnScreen(const char *name)
             return window;
     }
     return nullptr;
+}
+
+void CloseBox(QWidget *window)
+{
+    // The desktop asks the window to close, as QWidget::close does.
+    if (OnScreen(window))
+        window->close();
 }
 
 QWidget *Control(const char *name)
@@ -86,23 +193,31 @@ void Click(const char *controlName)
         Click(control);
 }
 
-void Drop(const char *controlName, const QString &text)
+void Drop(QWidget *control, const QMimeData &data)
 {
-    QWidget *target = Control(controlName);
-    if (!target)
+    if (!OnScreen(control))
         return;
     // A field takes drops on the area that shows its text.
-    if (auto *area = qobject_cast<QAbstractScrollArea *>(target))
+    QWidget *target = control;
+    if (auto *area = qobject_cast<QAbstractScrollArea *>(control))
         target = area->viewport();
     const QPoint at = target->rect().center();
-    QMimeData data;
-    data.setText(text);
     QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &enter);
     QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &move);
     QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &drop);
+}
+
+void Drop(const char *controlName, const QString &text)
+{
+    QWidget *target = Control(controlName);
+    if (!target)
+        return;
+    QMimeData data;
+    data.setText(text);
+    Drop(target, data);
 }
 
 QString HelpTagShown(QWidget *control)
@@ -160,10 +275,38 @@ void Type(const QString &text)
             continue;
         }
         // Anything else comes through an input method, as Chinese does.
-        QInputMethodEvent commit;
-        commit.setCommitString(character);
-        QApplication::sendEvent(focused, &commit);
+        Commit(character);
     }
+}
+
+void Commit(const QString &text)
+{
+    QWidget *focused = Focused();
+    if (!focused)
+        return;
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QApplication::sendEvent(focused, &commit);
+}
+
+void ClickAndType(QWidget *field, const QString &text)
+{
+    Click(field);
+    if (QApplication::focusWidget() != field) {
+        ADD_FAILURE() << "a click into " << field->objectName().toStdString() << " left the focus on " << FocusedName().toStdString();
+        return;
+    }
+    Type(text);
+}
+
+void Choose(const QString &itemName)
+{
+    QMenuBar *bar = BarHolding(itemName);
+    if (!bar) {
+        ADD_FAILURE() << "no menu bar on screen holds the item " << itemName.toStdString();
+        return;
+    }
+    ChooseFrom(bar, itemName);
 }
 
 void Choose(QWidget *window, const QString &itemName)
@@ -173,27 +316,29 @@ void Choose(QWidget *window, const QString &itemName)
         ADD_FAILURE() << "the window has no menu bar";
         return;
     }
-    QAction *title = nullptr;
-    QAction *item = FindItem(bar, itemName, &title);
-    if (!item) {
-        ADD_FAILURE() << "no menu item " << itemName.toStdString();
-        return;
-    }
-    if (!title->isVisible() || !item->isVisible()) {
-        ADD_FAILURE() << "the menu item " << itemName.toStdString() << " is not shown";
-        return;
-    }
-    ClickAt(bar, bar->actionGeometry(title).center());
-    QMenu *menu = title->menu();
+    ChooseFrom(bar, itemName);
+}
 
-    if (!menu->isVisible()) {
-        ADD_FAILURE() << "the menu of " << itemName.toStdString() << " did not open";
-        return;
+bool TryToChoose(const QString &itemName)
+{
+    QMenuBar *bar = BarHolding(itemName);
+    if (!bar) {
+        ADD_FAILURE() << "no menu bar on screen holds the item " << itemName.toStdString();
+        return false;
     }
-    ClickAt(menu, menu->actionGeometry(item).center());
-    // A disabled item leaves its menu open, as it does for a person; close it.
-    if (menu->isVisible())
-        menu->close();
+    return ClickItem(bar, FindItem(bar, itemName));
+}
+
+bool Marked(const QString &itemName)
+{
+    const QAction *action = ItemOnScreen(itemName);
+    return action && action->isCheckable() && action->isChecked();
+}
+
+QString ItemText(const QString &itemName)
+{
+    const QAction *action = ItemOnScreen(itemName);
+    return action ? action->text() : QString();
 }
 
 } // namespace user

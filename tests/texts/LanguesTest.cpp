@@ -13,15 +13,15 @@ QString ExpectedIdentifier()
 {
     for (const QString &language : qEnvironmentVariable("LANGUAGE").split(QLatin1Char(':'))) {
         if (language.startsWith(QLatin1String("fr")))
-            return langues::francais;
+            return QStringLiteral("francais");
         if (language.startsWith(QLatin1String("en")))
-            return langues::anglais;
+            return QStringLiteral("anglais");
         if (language == QLatin1String("zh_CN"))
-            return langues::chinoissimp;
+            return QStringLiteral("chinois simp.");
         if (language == QLatin1String("zh_TW") || language == QLatin1String("zh_HK"))
-            return langues::chinoistrad;
+            return QStringLiteral("chinois trad.");
     }
-    return langues::anglais;
+    return QStringLiteral("anglais");
 }
 
 struct Text {
@@ -85,14 +85,14 @@ QByteArray Key(const Text &text) { return QByteArray("langues.") + text.name; }
 // The table files the program ships, and the identifier each gives.
 struct Table {
     const char *file;
-    const QString &identifier;
+    const char *identifier;
 };
 
 const Table kTables[] = {
-    {"hanum_en.qm", langues::anglais},
-    {"hanum_fr.qm", langues::francais},
-    {"hanum_zh_Hans.qm", langues::chinoissimp},
-    {"hanum_zh_Hant.qm", langues::chinoistrad},
+    {"hanum_en.qm", "anglais"},
+    {"hanum_fr.qm", "francais"},
+    {"hanum_zh_Hans.qm", "chinois simp."},
+    {"hanum_zh_Hant.qm", "chinois trad."},
 };
 
 QString TablePath(const Table &table) { return harness::Share() + QStringLiteral("/translations/") + QLatin1String(table.file); }
@@ -127,7 +127,7 @@ TEST(Langues, EveryTableHoldsEveryTextOfItsOwn)
         ASSERT_TRUE(translator.load(TablePath(table))) << TablePath(table).toStdString();
         for (const Text &text : kTexts)
             EXPECT_FALSE(translator.translate(nullptr, Key(text).constData()).isEmpty()) << "no text for " << Key(text).constData();
-        EXPECT_EQ(translator.translate(nullptr, "langues.llangueencours"), table.identifier);
+        EXPECT_EQ(translator.translate(nullptr, "langues.llangueencours"), QLatin1String(table.identifier));
     }
 }
 
@@ -135,7 +135,7 @@ TEST(Langues, EachTextIsTheOneItsTableHoldsUnderItsOwnName)
 {
     const Table *loaded = nullptr;
     for (const Table &table : kTables) {
-        if (langues::estlangue(table.identifier))
+        if (ExpectedIdentifier() == QLatin1String(table.identifier))
             loaded = &table;
     }
     if (!loaded)
@@ -160,9 +160,9 @@ TEST(Langues, AKeyMissingFromTheTableGivesItsDefault)
 
 TEST(Langues, IdentifiersCompareIgnoringCase)
 {
-    if (ExpectedIdentifier() != langues::anglais)
+    if (ExpectedIdentifier() != QLatin1String("anglais"))
         GTEST_SKIP();
     EXPECT_TRUE(langues::estlangue(QStringLiteral("Anglais")));
     EXPECT_TRUE(langues::estlangue(QStringLiteral("anglais")));
-    EXPECT_FALSE(langues::estlangue(langues::francais));
+    EXPECT_FALSE(langues::estlangue(QStringLiteral("francais")));
 }

@@ -1,109 +1,77 @@
+// The four character sets chosen from the Characters menu: the keys show and type the
+// chosen set's characters, and nothing already typed converts again.
+
 #include <gtest/gtest.h>
 
 #include "app/App.h"
-#include "support/Harness.h"
+#include "support/Keys.h"
+#include "support/User.h"
 #include "window/Fpr.h"
 
 namespace {
 
-struct Set {
-    const char *name;
-    void (App::*load)();
-    // As the keys show them: 1 to 9, ten, hundred, thousand, ten thousand, hundred million,
-    // zero, negative sign, decimal point.
-    const char16_t *characters;
-};
+using harness::Set;
 
-const Set kSets[] = {
-    {"simpusuel", &App::simpusuel, u"一二三四五六七八九十百千万亿零负点"},
-    {"simpfinancier", &App::simpfinancier, u"壹贰叁肆伍陆柒捌玖拾佰仟万亿零负点"},
-    {"tradusuel", &App::tradusuel, u"一二三四五六七八九十百千萬億零負點"},
-    {"tradfinancier", &App::tradfinancier, u"壹貳參肆伍陸柒捌玖拾佰仟萬億零負點"},
-};
+QString Z(const char16_t *s) { return QString::fromUtf16(s); }
 
-// Each property with the key that shows it, in the order of Set::characters.
-struct Slot {
-    QString App::*property;
-    const char16_t *key;
-};
-
-const Slot kSlots[] = {
-    {&App::c1, u"BBch1"},
-    {&App::c2, u"BBch2"},
-    {&App::c3, u"BBch3"},
-    {&App::c4, u"BBch4"},
-    {&App::c5, u"BBch5"},
-    {&App::c6, u"BBch6"},
-    {&App::c7, u"BBch7"},
-    {&App::c8, u"BBch8"},
-    {&App::c9, u"BBch9"},
-    {&App::c10, u"BBch10"},
-    {&App::c100, u"BBch100"},
-    {&App::c1000, u"BBch1000"},
-    {&App::c104, u"BBch104"},
-    {&App::c108, u"BBch108"},
-    {&App::cz, u"BBchz"},
-    {&App::cn, u"BBchm"},
-    {&App::cp, u"BBchp"},
-};
-
-void ExpectLoaded(const Set &set)
+void ExpectCaptions(Set set)
 {
-    const QString characters = QString::fromUtf16(set.characters);
-    ASSERT_EQ(characters.size(), qsizetype(std::size(kSlots)));
-    for (std::size_t i = 0; i < std::size(kSlots); ++i) {
-        const QString expected = characters.mid(qsizetype(i), 1);
-        const QString key = QString::fromUtf16(kSlots[i].key);
-        SCOPED_TRACE(key.toStdString());
-        EXPECT_EQ(App()->*kSlots[i].property, expected);
-        EXPECT_EQ(::Fpr()->Key(key)->Caption(), expected);
+    const QString characters = Z(keys::Characters(set));
+    for (std::size_t i = 0; i < std::size(keys::characterKeys); ++i) {
+        const char *key = keys::characterKeys[i].name;
+        EXPECT_EQ(::Fpr()->Key(QLatin1String(key))->Caption(), characters.mid(qsizetype(i), 1)) << key;
     }
 }
 
-TEST(CharacterSets, EachSetLoadsItsSeventeenCharactersAndRelabelsTheKeys)
+TEST(CharacterSets, EachSetShowsAndTypesItsSeventeenCharacters)
 {
-    harness::Restart();
-    for (const Set &set : kSets) {
-        SCOPED_TRACE(set.name);
-        (App()->*set.load)();
-        ExpectLoaded(set);
+    for (const Set set : harness::sets) {
+        SCOPED_TRACE(harness::Name(set));
+        harness::StartConverter(Set::SimpUsual);
+        harness::ChooseSet(set);
+        ExpectCaptions(set);
+        for (const keys::CharacterKey &key : keys::characterKeys)
+            user::Click(key.name);
+        EXPECT_EQ(::Fpr()->EFca()->Text(), Z(keys::Characters(set)));
     }
 }
 
 TEST(CharacterSets, EverySetReplacesEveryCharacterOfEveryOther)
 {
-    for (const Set &from : kSets) {
-        for (const Set &to : kSets) {
-            SCOPED_TRACE(std::string(from.name) + " then " + to.name);
-            harness::Restart();
-            (App()->*from.load)();
-            (App()->*to.load)();
-            ExpectLoaded(to);
+    for (const Set from : harness::sets) {
+        for (const Set to : harness::sets) {
+            SCOPED_TRACE(std::string(harness::Name(from)) + " then " + harness::Name(to));
+            harness::StartConverter(from);
+            ExpectCaptions(from);
+            harness::ChooseSet(to);
+            ExpectCaptions(to);
         }
     }
 }
 
-TEST(CharacterSets, LoadingASetConvertsNeitherField)
+// Read again in the traditional financial set, the Chinese text would bring the notice;
+// written again, the Arabic text would come back as 壹佰.
+TEST(CharacterSets, ChoosingASetConvertsNeitherField)
 {
-    harness::Restart();
-    App()->simpusuel();
-    App()->position = 2;
+    harness::StartConverter(Set::SimpUsual);
     class Fpr *window = ::Fpr();
-    window->EFca()->SetText(QString::fromUtf16(u"一百"));
-    const QString arabic = window->EFcr()->Text();
-    const QString notice = window->StaticText4()->Text();
-    int changes = 0;
-    window->EFca()->TextChange = [&] { ++changes; };
-    window->EFcr()->TextChange = [&] { ++changes; };
+    user::ClickAndType(window->EFca(), Z(u"一百"));
+    ASSERT_EQ(window->EFcr()->Text(), QStringLiteral("100"));
+    harness::ChooseSet(Set::TradFinancial);
+    EXPECT_EQ(window->EFca()->Text(), Z(u"一百"));
+    EXPECT_EQ(window->EFcr()->Text(), QStringLiteral("100"));
+    EXPECT_EQ(window->StaticText4()->Text(), QString());
 
-    App()->tradfinancier();
-
-    EXPECT_EQ(changes, 0);
-    EXPECT_EQ(window->EFca()->Text(), QString::fromUtf16(u"一百"));
-    EXPECT_EQ(window->EFcr()->Text(), arabic);
-    EXPECT_EQ(window->StaticText4()->Text(), notice);
+    harness::StartConverter(Set::SimpUsual);
+    window = ::Fpr();
+    user::ClickAndType(window->EFcr(), QStringLiteral("100"));
+    ASSERT_EQ(window->EFca()->Text(), Z(u"一百"));
+    harness::ChooseSet(Set::TradFinancial);
+    EXPECT_EQ(window->EFca()->Text(), Z(u"一百"));
+    EXPECT_EQ(window->EFcr()->Text(), QStringLiteral("100"));
 }
 
+// The set methods relabel the keys of a converter window that no launch has shown yet.
 TEST(CharacterSets, TouchesMakesTheWindowWhenItDoesNotExistYet)
 {
     harness::Restart();

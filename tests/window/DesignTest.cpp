@@ -1,11 +1,11 @@
-#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 #include "menus/Menu.h"
 #include "support/Harness.h"
+#include "support/Keys.h"
+#include "support/Texts.h"
 #include "support/User.h"
-#include "texts/langues.h"
 #include "window/Fpr.h"
 
 namespace {
@@ -152,12 +152,12 @@ TEST_F(FprDesign, TextsAndCaptions)
     class Fpr *window = ::Fpr();
     EXPECT_EQ(window->BevelButton1()->Caption(), QString::fromUtf16(u"◁"));
     EXPECT_EQ(window->BevelButton2()->Caption(), QString::fromUtf16(u"◁◁"));
-    EXPECT_EQ(window->Key(QStringLiteral("BBm"))->Caption(), QStringLiteral("(-)"));
-    EXPECT_EQ(window->Key(QStringLiteral("BBp"))->Caption(), QStringLiteral("."));
-    EXPECT_EQ(window->Key(QStringLiteral("BBz"))->Caption(), QStringLiteral("0"));
-    EXPECT_TRUE(window->Key(QStringLiteral("BBch1"))->Caption().isEmpty());
-    EXPECT_EQ(window->Legend(QStringLiteral("ST104"))->Text(), QString::fromUtf16(u"10⁴"));
-    EXPECT_EQ(window->Legend(QStringLiteral("STm"))->Text(), QStringLiteral("(-)"));
+    for (const keys::DigitKey &key : keys::digitKeys)
+        EXPECT_EQ(window->Key(QLatin1String(key.name))->Caption(), QString::fromUtf16(key.caption)) << key.name;
+    for (const keys::CharacterKey &key : keys::characterKeys) {
+        EXPECT_TRUE(window->Key(QLatin1String(key.name))->Caption().isEmpty()) << key.name;
+        EXPECT_EQ(window->Legend(QLatin1String(key.legend))->Text(), QString::fromUtf16(key.legendText)) << key.legend;
+    }
     EXPECT_TRUE(window->StaticText1()->Text().isEmpty());
     EXPECT_TRUE(window->StaticText4()->Text().isEmpty());
     EXPECT_TRUE(window->StaticText5()->Text().isEmpty());
@@ -169,30 +169,22 @@ TEST(FprHelpTags, RestingTheMouseOnAControlShowsItsOwnHelpTag)
 {
     harness::StartConverter();
     class Fpr *window = ::Fpr();
+    const texts::Sentences &words = texts::OfThisRun();
     struct Tag {
         QWidget *control;
-        const char16_t *english;
+        const char16_t *text;
     };
     const Tag tags[] = {
-        {window->EFca(), u"Type, paste or drag Chinese numerals here, or use Hanum's keys."},
-        {window->EFcr(), u"Type, paste or drag Arabic numerals here, or use Hanum's keys."},
-        {window->BevelButton1(), u"Delete the character before the cursor"},
-        {window->BevelButton2(), u"Clear all"},
-        {window->DisclosureTriangle1(), u"Hide the numerals keyboard"},
-        {window->DisclosureTriangle2(), u"Hide the characters keyboard"},
+        {window->EFca(), words.chineseFieldTag},
+        {window->EFcr(), words.arabicFieldTag},
+        {window->BevelButton1(), words.stepBackTag},
+        {window->BevelButton2(), words.clearAllTag},
+        {window->DisclosureTriangle1(), words.hideNumerals},
+        {window->DisclosureTriangle2(), words.hideCharacters},
     };
-    QStringList shown;
     for (const Tag &tag : tags) {
         SCOPED_TRACE(tag.control->objectName().toStdString());
-        const QString text = user::HelpTagShown(tag.control);
-        EXPECT_FALSE(text.isEmpty());
-        // The English texts as they read (English is also what a language without a table
-        // gets); in every language each control has a tag of its own.
-        if (langues::estlangue(langues::anglais)) {
-            EXPECT_EQ(text, QString::fromUtf16(tag.english));
-        }
-        EXPECT_FALSE(shown.contains(text)) << "two controls show the same help tag";
-        shown << text;
+        EXPECT_EQ(user::HelpTagShown(tag.control), texts::Q(tag.text));
     }
     EXPECT_TRUE(user::HelpTagShown(window->Key(QStringLiteral("BBch1"))).isEmpty());
 }
@@ -223,7 +215,7 @@ TEST_F(FprDesign, NoButtonTakesTheFocusOnAClick)
             continue;
         const QString name = QString::fromUtf16(d.name);
         SCOPED_TRACE(name.toStdString());
-        QTest::mouseClick(control, Qt::LeftButton);
+        user::Click(control);
         // The window need not be active: focusWidget names the control a click focused.
         // The one-step-back button is reached with Tab only.
         EXPECT_NE(window->focusWidget(), control);

@@ -6,9 +6,9 @@
 #include <QClipboard>
 #include <gtest/gtest.h>
 
-#include "UserFixture.h"
 #include "menus/Menu.h"
 #include "support/User.h"
+#include "support/UserFixture.h"
 #include "window/Fpr.h"
 
 namespace {
@@ -36,12 +36,12 @@ TEST_F(EditMenu, CutAndCopyNeedASelectionAndPasteNeedsAFocusedFieldAndText)
     Click("EFcr");
     Type(QStringLiteral("123"));
     EXPECT_EQ(Offered(), QStringLiteral("---"));
-    Item("EditCut")->trigger();
+    Choose(QStringLiteral("EditCut"));
     EXPECT_EQ(Fpr()->EFcr()->Text(), QStringLiteral("123"));
 
     Key(Qt::Key_Home, Qt::ShiftModifier);
     EXPECT_EQ(Offered(), QStringLiteral("XC-"));
-    Item("EditCopy")->trigger();
+    Choose(QStringLiteral("EditCopy"));
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("123"));
     EXPECT_EQ(Offered(), QStringLiteral("XCV"));
 
@@ -58,7 +58,7 @@ TEST_F(EditMenu, CutAndCopyNeedASelectionAndPasteNeedsAFocusedFieldAndText)
     EXPECT_EQ(Offered(), QStringLiteral("--V"));
     Key(Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(Offered(), QStringLiteral("XCV"));
-    Item("EditPaste")->trigger();
+    Choose(QStringLiteral("EditPaste"));
     EXPECT_EQ(Fpr()->EFca()->Text(), QString::fromUtf16(u"十二"));
     EXPECT_EQ(Fpr()->EFcr()->Text(), QStringLiteral("12"));
 }
@@ -124,7 +124,7 @@ TEST_F(EditMenu, EachCommandActsOnTheSelectionOfTheFocusedField)
         Click(field);
         Type(Z(row.typed));
         Select(row.selection);
-        harness::Choose(QLatin1String(row.item));
+        Choose(QLatin1String(row.item));
 
         EXPECT_EQ(field->Text(), Z(row.fieldAfter));
         EXPECT_EQ(other->Text(), Z(row.otherAfter));

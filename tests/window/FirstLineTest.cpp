@@ -7,9 +7,9 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "UserFixture.h"
-#include "menus/Menu.h"
+#include "support/Keys.h"
 #include "support/User.h"
+#include "support/UserFixture.h"
 #include "window/Fpr.h"
 
 namespace {
@@ -28,29 +28,17 @@ int LastLine(fw::EditField *field) { return field->verticalScrollBar()->maximum(
 // The character key that types each character of the simplified usual set.
 const char *CharacterKey(QChar c)
 {
-    switch (c.unicode()) {
-    case u'九':
-        return "BBch9";
-    case u'千':
-        return "BBch1000";
-    case u'百':
-        return "BBch100";
-    case u'十':
-        return "BBch10";
-    case u'亿':
-        return "BBch108";
-    case u'万':
-        return "BBch104";
-    case u'点':
-        return "BBchp";
-    }
-    return nullptr;
+    const qsizetype at = QString::fromUtf16(keys::Characters(harness::Set::SimpUsual)).indexOf(c);
+    return at < 0 ? nullptr : keys::characterKeys[at].name;
 }
 
 const char *DigitKey(QChar c)
 {
-    static const char *const digits[] = {"BBz", "BB1", "BB2", "BB3", "BB4", "BB5", "BB6", "BB7", "BB8", "BB9"};
-    return c == QLatin1Char('.') ? "BBp" : digits[c.digitValue()];
+    for (const keys::DigitKey &key : keys::digitKeys) {
+        if (QString::fromUtf16(key.types) == c)
+            return key.name;
+    }
+    return nullptr;
 }
 
 void PasteWithKeys(const char *field, const QString &text)
@@ -64,7 +52,7 @@ void PasteFromMenu(const char *field, const QString &text)
 {
     QApplication::clipboard()->setText(text);
     Click(field);
-    Menu()->Lookup(QStringLiteral("EditPaste"))->Action()->trigger();
+    Choose(QStringLiteral("EditPaste"));
 }
 
 TEST_F(FirstLine, BothFieldsShowTheirFirstLineAfterEveryWayOfChangingAField)

@@ -1,19 +1,21 @@
+// Folding and unfolding the two keyboards, with a click on their triangles where they stand
+// on screen and with the Window menu, from the converter as the launch leaves it.
+
 #include <gtest/gtest.h>
 
 #include "menus/Menu.h"
-#include "support/Harness.h"
-#include "texts/langues.h"
+#include "support/Keys.h"
+#include "support/Texts.h"
+#include "support/User.h"
+#include "support/UserFixture.h"
 #include "window/Fpr.h"
 
 namespace {
 
-constexpr int kNoticeTop = 192; // where the launch puts the notice line in a Chinese interface
+using namespace user;
+using texts::Q;
 
-const char *const kCharacterKeys[] = {"BBch1", "BBch2", "BBch3", "BBch4", "BBch5", "BBch6", "BBch7", "BBch8", "BBch9", "BBchz", "BBch10",
-    "BBch100", "BBch1000", "BBch104", "BBch108", "BBchp", "BBchm"};
-const char *const kDigitKeys[] = {"BBm", "BBp", "BBz", "BB1", "BB2", "BB3", "BB4", "BB5", "BB6", "BB7", "BB8", "BB9"};
-const char *const kLegends[]
-    = {"ST0", "ST1", "ST2", "ST3", "ST4", "ST5", "ST6", "ST7", "ST8", "ST9", "ST10", "ST100", "ST1000", "ST104", "ST108", "STm", "STP"};
+bool ChineseInterface() { return QByteArray(texts::TableLanguage()).startsWith("zh"); }
 
 // Tops with both keyboards shown; everything here moves with the characters keyboard.
 struct Place {
@@ -39,82 +41,98 @@ const Place kMoving[] = {
     {"BB9", 293},
     {"DisclosureTriangle1", 237},
     {"StaticText1", 156},
-    {"StaticText4", kNoticeTop},
 };
 // What stays in the top band.
 const Place kFixed[] = {{"DisclosureTriangle2", -3}, {"BBch1", 12}, {"BBchp", 94}, {"ST0", 34}, {"STP", 114}};
 
-class KeyboardFolding : public ::testing::Test
+// Where the launch puts the notice line: lower in a Chinese interface.
+int NoticeTop() { return ChineseInterface() ? 192 : 189; }
+
+const QString kCharactersItem = QStringLiteral("FenetreClavierCaracteres");
+const QString kNumeralsItem = QStringLiteral("Fenetreclavierchiffres");
+const QString kLegendsItem = QStringLiteral("AideAidesurtouches");
+
+class KeyboardFolding : public UserFixture
 {
 protected:
-    void SetUp() override
+    static QWidget *ControlNamed(const char *name) { return Fpr()->Content()->findChild<QWidget *>(QLatin1String(name)); }
+
+    // A click in the middle of each triangle where the window's design puts it: the
+    // characters keyboard's in the top left corner, the numerals keyboard's at the left
+    // above its keys, 132 higher while the characters keyboard is folded.
+    void ClickCharactersTriangle() { ClickAt(Fpr()->Content(), QPoint(9, 6)); }
+    void ClickNumeralsTriangle() { ClickAt(Fpr()->Content(), QPoint(12, characters_ ? 246 : 114)); }
+
+    // One flip of a keyboard, by its triangle or by its Window-menu item.
+    void Flip(bool charactersKeyboard, bool byMenu)
     {
-        harness::Restart();
-        window = ::Fpr();
-        // As the launch leaves them.
-        FenetreClavierCaracteres()->SetChecked(true);
-        Fenetreclavierchiffres()->SetChecked(true);
-        window->StaticText4()->SetTop(kNoticeTop);
+        if (byMenu)
+            Choose(charactersKeyboard ? kCharactersItem : kNumeralsItem);
+        else if (charactersKeyboard)
+            ClickCharactersTriangle();
+        else
+            ClickNumeralsTriangle();
+        bool &shown = charactersKeyboard ? characters_ : numerals_;
+        shown = !shown;
     }
 
-    QWidget *Control(const char *name) const { return window->Content()->findChild<QWidget *>(QLatin1String(name)); }
-
-    void ExpectState(bool characters, bool numerals, bool legendsWanted) const
+    void ExpectState(bool legendsWanted) const
     {
+        const bool characters = characters_;
+        const bool numerals = numerals_;
+        const texts::Sentences &words = texts::OfThisRun();
         const int heights[2][2] = {{121, 211}, {253, 343}};
-        EXPECT_EQ(window->Height(), heights[characters][numerals]);
-        EXPECT_EQ(window->DisclosureTriangle2()->Value(), characters);
-        EXPECT_EQ(window->DisclosureTriangle1()->Value(), numerals);
-        EXPECT_EQ(FenetreClavierCaracteres()->Checked(), characters);
-        EXPECT_EQ(Fenetreclavierchiffres()->Checked(), numerals);
-        EXPECT_EQ(window->DisclosureTriangle2()->HelpTag(),
-            characters ? langues::lhmasquerclaviercaracteres() : langues::lhafficherclaviercaracteres());
-        EXPECT_EQ(window->DisclosureTriangle1()->HelpTag(),
-            numerals ? langues::lhmasquerclavierchiffres() : langues::lhafficherclavierchiffres());
-        for (const char *key : kCharacterKeys)
-            EXPECT_EQ(window->Key(QLatin1String(key))->Visible(), characters) << key;
-        for (const char *key : kDigitKeys)
-            EXPECT_EQ(window->Key(QLatin1String(key))->Visible(), numerals) << key;
-        for (const char *legend : kLegends)
-            EXPECT_EQ(window->Legend(QLatin1String(legend))->Visible(), characters && legendsWanted) << legend;
+        EXPECT_EQ(Fpr()->Height(), heights[characters][numerals]);
+        EXPECT_EQ(Fpr()->DisclosureTriangle2()->Value(), characters);
+        EXPECT_EQ(Fpr()->DisclosureTriangle1()->Value(), numerals);
+        EXPECT_EQ(Marked(kCharactersItem), characters);
+        EXPECT_EQ(Marked(kNumeralsItem), numerals);
+        EXPECT_EQ(HelpTagShown(Fpr()->DisclosureTriangle2()), Q(characters ? words.hideCharacters : words.showCharacters));
+        EXPECT_EQ(HelpTagShown(Fpr()->DisclosureTriangle1()), Q(numerals ? words.hideNumerals : words.showNumerals));
+        for (const keys::CharacterKey &key : keys::characterKeys) {
+            EXPECT_EQ(ControlNamed(key.name)->isVisible(), characters) << key.name;
+            EXPECT_EQ(ControlNamed(key.legend)->isVisible(), characters && legendsWanted) << key.legend;
+        }
+        for (const keys::DigitKey &key : keys::digitKeys)
+            EXPECT_EQ(ControlNamed(key.name)->isVisible(), numerals) << key.name;
         const int shift = characters ? 0 : -132;
         for (const Place &p : kMoving)
-            EXPECT_EQ(Control(p.name)->y(), p.top + shift) << p.name;
+            EXPECT_EQ(ControlNamed(p.name)->y(), p.top + shift) << p.name;
+        EXPECT_EQ(ControlNamed("StaticText4")->y(), NoticeTop() + shift) << "StaticText4";
         for (const Place &p : kFixed)
-            EXPECT_EQ(Control(p.name)->y(), p.top) << p.name;
+            EXPECT_EQ(ControlNamed(p.name)->y(), p.top) << p.name;
         // The Arabic placeholder rides inside its field and never leaves the window.
-        fw::StaticText *placeholder = window->StaticText5();
-        EXPECT_EQ(placeholder->parentWidget(), window->EFcr());
-        EXPECT_TRUE(window->EFcr()->rect().contains(placeholder->geometry()));
-        EXPECT_LE(window->EFcr()->geometry().bottom(), window->Height());
+        const QWidget *placeholder = ControlNamed("StaticText5");
+        const QWidget *arabic = ControlNamed("EFcr");
+        EXPECT_EQ(placeholder->parentWidget(), arabic);
+        EXPECT_TRUE(arabic->rect().contains(placeholder->geometry()));
+        EXPECT_LE(arabic->geometry().bottom(), Fpr()->Height());
     }
 
-    class Fpr *window = nullptr;
+    bool characters_ = true;
+    bool numerals_ = true;
 };
 
-TEST_F(KeyboardFolding, BuiltWithBothKeyboardsShown) { ExpectState(true, true, false); }
+} // namespace
 
-// Every sequence of up to four flips, by click or by turning the triangle's Value over as
-// the Window menu does, checked after each step.
+TEST_F(KeyboardFolding, TheLaunchShowsBothKeyboards) { ExpectState(false); }
+
+// Every sequence of up to four flips, by a click on the triangle or from the Window menu in
+// turn, checked after each step.
 TEST_F(KeyboardFolding, EverySequenceOfFoldsKeepsTheFourStates)
 {
     for (int length = 1; length <= 4; ++length) {
         for (int sequence = 0; sequence < (1 << length); ++sequence) {
-            SetUp();
-            bool characters = true;
-            bool numerals = true;
+            harness::StartConverter();
+            characters_ = numerals_ = true;
             std::string steps;
             for (int step = 0; step < length; ++step) {
-                const bool flipCharacters = sequence & (1 << step);
-                fw::DisclosureTriangle *triangle = flipCharacters ? window->DisclosureTriangle2() : window->DisclosureTriangle1();
-                if (step % 2)
-                    triangle->click();
-                else
-                    triangle->SetValue(!triangle->Value());
-                (flipCharacters ? characters : numerals) = !(flipCharacters ? characters : numerals);
-                steps += flipCharacters ? 'C' : 'N';
+                const bool charactersKeyboard = sequence & (1 << step);
+                const bool byMenu = step % 2 == 0;
+                Flip(charactersKeyboard, byMenu);
+                steps += std::string(charactersKeyboard ? "C" : "N") + (byMenu ? "m " : "t ");
                 SCOPED_TRACE(steps);
-                ExpectState(characters, numerals, false);
+                ExpectState(false);
             }
         }
     }
@@ -122,32 +140,33 @@ TEST_F(KeyboardFolding, EverySequenceOfFoldsKeepsTheFourStates)
 
 TEST_F(KeyboardFolding, LegendsComeBackWithTheKeyboardOnlyWhenWanted)
 {
-    AideAidesurtouches()->SetChecked(true);
-    for (const char *legend : kLegends)
-        window->Legend(QLatin1String(legend))->SetVisible(true);
+    Choose(kLegendsItem);
+    ExpectState(true);
+    Flip(true, false);
+    ExpectState(true);
+    Flip(true, false);
+    ExpectState(true);
 
-    window->DisclosureTriangle2()->SetValue(false);
-    ExpectState(false, true, true);
-    window->DisclosureTriangle2()->SetValue(true);
-    ExpectState(true, true, true);
-
-    AideAidesurtouches()->SetChecked(false);
-    for (const char *legend : kLegends)
-        window->Legend(QLatin1String(legend))->SetVisible(false);
-    window->DisclosureTriangle2()->SetValue(false);
-    window->DisclosureTriangle2()->SetValue(true);
-    ExpectState(true, true, false);
+    Choose(kLegendsItem);
+    Flip(true, false);
+    Flip(true, false);
+    ExpectState(false);
 
     // Wanted while the keyboard is folded: they show when it unfolds.
-    window->DisclosureTriangle2()->SetValue(false);
-    AideAidesurtouches()->SetChecked(true);
-    ExpectState(false, true, true);
-    window->DisclosureTriangle2()->SetValue(true);
-    ExpectState(true, true, true);
+    Flip(true, false);
+    Choose(kLegendsItem);
+    ExpectState(true);
+    Flip(true, false);
+    ExpectState(true);
 }
 
+// No person meets a hidden converter window: the launch shows it before anything can be
+// clicked. The rule that unfolding the numerals keyboard shows the window is kept on the
+// window as it is built, its triangles turned over from code.
 TEST_F(KeyboardFolding, OnlyUnfoldingTheNumeralsKeyboardShowsTheWindow)
 {
+    harness::Restart();
+    class Fpr *window = ::Fpr();
     ASSERT_FALSE(window->Visible());
     window->DisclosureTriangle2()->SetValue(false);
     window->DisclosureTriangle1()->SetValue(false);
@@ -155,7 +174,9 @@ TEST_F(KeyboardFolding, OnlyUnfoldingTheNumeralsKeyboardShowsTheWindow)
     EXPECT_FALSE(window->Visible());
     window->DisclosureTriangle1()->SetValue(true);
     EXPECT_TRUE(window->Visible());
-    ExpectState(true, true, false);
+    EXPECT_EQ(window->Height(), 343);
+    for (const keys::DigitKey &key : keys::digitKeys)
+        EXPECT_TRUE(window->Key(QLatin1String(key.name))->isVisible()) << key.name;
 }
 
 // The window's links find the very items the application's accessors find, and a missing
@@ -175,6 +196,7 @@ TEST_F(KeyboardFolding, TheWindowsMenuLinksFailLikeTheApplicationsAccessors)
         {u"Fenetreclavierchiffres", &Fpr::Fenetreclavierchiffres},
         {u"FenetreClavierCaracteres", &Fpr::FenetreClavierCaracteres},
     };
+    class Fpr *window = ::Fpr();
     for (const auto &l : links) {
         const QString name = QString::fromUtf16(l.name);
         SCOPED_TRACE(name.toStdString());
@@ -186,5 +208,3 @@ TEST_F(KeyboardFolding, TheWindowsMenuLinksFailLikeTheApplicationsAccessors)
         item->SetName(name);
     }
 }
-
-} // namespace

@@ -1,162 +1,184 @@
+// The two on-screen keyboards as a person uses them: a click on a key types its character
+// at the caret of its field and makes that field the one that converts; the Help menu's
+// key values item writes each character key's value on it.
+
+#include <QImage>
+#include <QLabel>
 #include <gtest/gtest.h>
 
 #include "app/App.h"
-#include "framework/Focus.h"
-#include "support/Harness.h"
+#include "support/Keys.h"
 #include "support/User.h"
+#include "support/UserFixture.h"
 #include "window/Fpr.h"
 
 namespace {
 
-class Fpr *Fresh()
-{
-    harness::StartConverter();
-    return ::Fpr();
-}
+using namespace user;
+using Keyboards = UserFixture;
 
-void Press(const char *key) { user::Click(::Fpr()->Key(QLatin1String(key))); }
+QString Z(const char16_t *s) { return QString::fromUtf16(s); }
+
+fw::EditField *Chinese() { return Fpr()->EFca(); }
+fw::EditField *Arabic() { return Fpr()->EFcr(); }
 
 struct KeyCase {
     const char *key;
     bool chinese;
-    const char16_t *types;
+    QString types;
+    QString reading; // what the other field then shows
 };
 
-// With the simplified usual set loaded.
-const KeyCase kKeys[] = {
-    {"BBchz", true, u"零"},
-    {"BBch1", true, u"一"},
-    {"BBch2", true, u"二"},
-    {"BBch3", true, u"三"},
-    {"BBch4", true, u"四"},
-    {"BBch5", true, u"五"},
-    {"BBch6", true, u"六"},
-    {"BBch7", true, u"七"},
-    {"BBch8", true, u"八"},
-    {"BBch9", true, u"九"},
-    {"BBch10", true, u"十"},
-    {"BBch100", true, u"百"},
-    {"BBch1000", true, u"千"},
-    {"BBch104", true, u"万"},
-    {"BBch108", true, u"亿"},
-    {"BBchm", true, u"负"},
-    {"BBchp", true, u"点"},
-    {"BBz", false, u"0"},
-    {"BB1", false, u"1"},
-    {"BB2", false, u"2"},
-    {"BB3", false, u"3"},
-    {"BB4", false, u"4"},
-    {"BB5", false, u"5"},
-    {"BB6", false, u"6"},
-    {"BB7", false, u"7"},
-    {"BB8", false, u"8"},
-    {"BB9", false, u"9"},
-    {"BBp", false, u"."},
-    {"BBm", false, u"-"},
-};
-
-TEST(Keyboards, EachKeyTypesItsCharacterIntoItsFieldAndMakesItTheSource)
+// Every key, pressed in the simplified usual set.
+std::vector<KeyCase> AllKeys()
 {
-    for (const KeyCase &k : kKeys) {
-        SCOPED_TRACE(k.key);
-        class Fpr *window = Fresh();
-        // Start from the other field so that every key has to move the source and the focus.
-        App()->position = k.chinese ? 3 : 2;
-        fw::EditField *field = k.chinese ? window->EFca() : window->EFcr();
-        Press(k.key);
-        EXPECT_EQ(field->Text(), QString::fromUtf16(k.types));
-        EXPECT_EQ(App()->position, k.chinese ? 2 : 3);
-        EXPECT_TRUE(field->HasFocus());
-        EXPECT_EQ(fw::FocusedControl(), field);
+    const QString characters = Z(keys::Characters(harness::Set::SimpUsual));
+    // A unit above ten needs a digit before it; a point alone reads as zero and the point.
+    const char16_t *const readings[] = {
+        u"1", u"2", u"3", u"4", u"5", u"6", u"7", u"8", u"9", u"10", u"????????", u"????????", u"????????", u"????????", u"0", u"-", u"0."};
+    std::vector<KeyCase> all;
+    for (std::size_t i = 0; i < std::size(keys::characterKeys); ++i)
+        all.push_back({keys::characterKeys[i].name, true, characters.mid(qsizetype(i), 1), Z(readings[i])});
+    const char16_t *const writings[] = {u"零", u"一", u"二", u"三", u"四", u"五", u"六", u"七", u"八", u"九", u"点", u"负"};
+    for (std::size_t i = 0; i < std::size(keys::digitKeys); ++i)
+        all.push_back({keys::digitKeys[i].name, false, Z(keys::digitKeys[i].types), Z(writings[i])});
+    return all;
+}
+
+// Where a legend's text is drawn, in the coordinates of the window's content.
+QRect TextPlace(const QLabel *legend)
+{
+    const QRect drawn = legend->fontMetrics().boundingRect(legend->contentsRect(), int(legend->alignment()), legend->text());
+    return drawn.translated(legend->mapTo(Fpr()->Content(), QPoint()));
+}
+
+// Pixels of the legends' pink (245, 16, 119), whole or blended into the grey of a key, inside
+// a rectangle of the window as it is drawn.
+int LegendPixels(const QImage &window, const QRect &inside)
+{
+    int count = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QColor c = window.pixelColor(x, y);
+            count += c.red() - c.green() > 60 ? 1 : 0;
+        }
     }
-}
-
-TEST(Keyboards, AKeyInsertsAtTheCaretOrReplacesTheSelection)
-{
-    class Fpr *window = Fresh();
-    fw::EditField *chinese = window->EFca();
-    chinese->SetFocus();
-    chinese->SetText(QString::fromUtf16(u"一三"));
-    chinese->SetSelStart(1);
-    Press("BBch2");
-    EXPECT_EQ(chinese->Text(), QString::fromUtf16(u"一二三"));
-    EXPECT_EQ(chinese->SelStart(), 2);
-
-    chinese->SetSelStart(0);
-    Press("BBchm");
-    EXPECT_EQ(chinese->Text(), QString::fromUtf16(u"负一二三"));
-    EXPECT_EQ(chinese->SelStart(), 1);
-
-    App()->position = 3;
-    fw::EditField *arabic = window->EFcr();
-    arabic->SetFocus();
-    arabic->SetText(QStringLiteral("1234"));
-    arabic->SetSelStart(1);
-    arabic->SetSelLength(2);
-    Press("BB9");
-    EXPECT_EQ(arabic->Text(), QStringLiteral("194"));
-    EXPECT_EQ(arabic->SelStart(), 2);
-    EXPECT_EQ(arabic->SelLength(), 0);
-}
-
-TEST(Keyboards, SwitchingKeyboardsMovesTheFocusAndAppendsAtTheEnd)
-{
-    class Fpr *window = Fresh();
-    // Neither field is the source while the texts are set up, so nothing converts.
-    App()->position = 0;
-    window->EFca()->SetText(QString::fromUtf16(u"一二"));
-    window->EFca()->SetSelStart(0);
-    window->EFcr()->SetText(QStringLiteral("12"));
-    window->EFcr()->SetFocus();
-    window->EFcr()->SetSelStart(0);
-    App()->position = 3;
-
-    Press("BBch3");
-    EXPECT_TRUE(window->EFca()->HasFocus());
-    EXPECT_EQ(window->EFca()->Text(), QString::fromUtf16(u"一二三"));
-    EXPECT_EQ(window->EFca()->SelStart(), 3);
-    EXPECT_EQ(App()->position, 2);
-
-    Press("BB3");
-    EXPECT_TRUE(window->EFcr()->HasFocus());
-    EXPECT_EQ(window->EFcr()->Text().right(1), QStringLiteral("3"));
-    EXPECT_EQ(window->EFcr()->SelStart(), window->EFcr()->Text().size());
-    EXPECT_EQ(App()->position, 3);
-}
-
-TEST(Keyboards, AKeyTypesTheCharacterOfTheSetLoadedAtThePress)
-{
-    struct Row {
-        void (App::*load)();
-        const char16_t *three, *minus, *point;
-    };
-    const Row rows[] = {
-        {&App::simpusuel, u"三", u"负", u"点"},
-        {&App::simpfinancier, u"叁", u"负", u"点"},
-        {&App::tradusuel, u"三", u"負", u"點"},
-        {&App::tradfinancier, u"參", u"負", u"點"},
-    };
-    for (const Row &row : rows) {
-        class Fpr *window = Fresh();
-        (App()->*row.load)();
-        Press("BBchm");
-        Press("BBch3");
-        Press("BBchp");
-        Press("BBch3");
-        const QString three = QString::fromUtf16(row.three);
-        EXPECT_EQ(window->EFca()->Text(), QString::fromUtf16(row.minus) + three + QString::fromUtf16(row.point) + three);
-    }
-}
-
-TEST(Keyboards, PressingAKeyTwiceTypesItTwice)
-{
-    class Fpr *window = Fresh();
-    Press("BB7");
-    Press("BB7");
-    EXPECT_EQ(window->EFcr()->Text(), QStringLiteral("77"));
-    Press("BBch1");
-    Press("BBch1");
-    EXPECT_EQ(window->EFca()->Text().right(2), QString::fromUtf16(u"一一"));
+    return count;
 }
 
 } // namespace
+
+TEST_F(Keyboards, EachKeyTypesItsCharacterIntoItsFieldAndMakesItTheSource)
+{
+    for (const KeyCase &k : AllKeys()) {
+        SCOPED_TRACE(k.key);
+        harness::StartConverter(harness::Set::SimpUsual);
+        fw::EditField *field = k.chinese ? Chinese() : Arabic();
+        fw::EditField *other = k.chinese ? Arabic() : Chinese();
+        // From the other field, so that every key has to move the source and the focus.
+        Click(other);
+        Click(k.key);
+        EXPECT_EQ(field->Text(), k.types);
+        EXPECT_EQ(other->Text(), k.reading);
+        EXPECT_EQ(App()->position, k.chinese ? App::positionEFca : App::positionEFcr);
+        EXPECT_EQ(Focused(), field);
+    }
+}
+
+TEST_F(Keyboards, AKeyInsertsAtTheCaretOrReplacesTheSelection)
+{
+    ClickAndType(Chinese(), Z(u"一三"));
+    Key(Qt::Key_Left);
+    Click("BBch2");
+    EXPECT_EQ(Chinese()->Text(), Z(u"一二三"));
+    EXPECT_EQ(Chinese()->SelStart(), 2);
+
+    Key(Qt::Key_Home);
+    Click("BBchm");
+    EXPECT_EQ(Chinese()->Text(), Z(u"负一二三"));
+    EXPECT_EQ(Chinese()->SelStart(), 1);
+
+    harness::StartConverter();
+    ClickAndType(Arabic(), QStringLiteral("1234"));
+    Key(Qt::Key_Home);
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Right, Qt::ShiftModifier);
+    Key(Qt::Key_Right, Qt::ShiftModifier);
+    Click("BB9");
+    EXPECT_EQ(Arabic()->Text(), QStringLiteral("194"));
+    EXPECT_EQ(Arabic()->SelStart(), 2);
+    EXPECT_EQ(Arabic()->SelLength(), 0);
+    EXPECT_EQ(Chinese()->Text(), Z(u"一百九十四"));
+}
+
+TEST_F(Keyboards, SwitchingKeyboardsMovesTheFocusAndAppendsAtTheEnd)
+{
+    ClickAndType(Chinese(), Z(u"十"));
+    // The Arabic field becomes the source, its caret at its start.
+    Click(Arabic());
+    Key(Qt::Key_Home);
+    ASSERT_EQ(Chinese()->Text(), Z(u"十"));
+
+    Click("BBch2");
+    EXPECT_EQ(Focused(), Chinese());
+    EXPECT_EQ(Chinese()->Text(), Z(u"十二"));
+    EXPECT_EQ(Chinese()->SelStart(), 2);
+    EXPECT_EQ(Arabic()->Text(), QStringLiteral("12"));
+    EXPECT_EQ(App()->position, App::positionEFca);
+
+    Key(Qt::Key_Home);
+    Click("BB3");
+    EXPECT_EQ(Focused(), Arabic());
+    EXPECT_EQ(Arabic()->Text(), QStringLiteral("123"));
+    EXPECT_EQ(Arabic()->SelStart(), 3);
+    EXPECT_EQ(Chinese()->Text(), Z(u"一百二十三"));
+    EXPECT_EQ(App()->position, App::positionEFcr);
+}
+
+TEST_F(Keyboards, AKeyTypesTheCharacterOfTheSetChosenBeforeThePress)
+{
+    // The keys' indexes in the sets: 3, the negative sign and the decimal point.
+    const qsizetype three = 2, minus = 15, point = 16;
+    for (const harness::Set set : harness::sets) {
+        SCOPED_TRACE(harness::Name(set));
+        harness::StartConverter(harness::Set::SimpUsual);
+        harness::ChooseSet(set);
+        Click("BBchm");
+        Click("BBch3");
+        Click("BBchp");
+        Click("BBch3");
+        const QString characters = Z(keys::Characters(set));
+        const QChar expected[] = {characters.at(minus), characters.at(three), characters.at(point), characters.at(three)};
+        EXPECT_EQ(Chinese()->Text(), QString(expected, 4));
+    }
+}
+
+TEST_F(Keyboards, PressingAKeyTwiceTypesItTwice)
+{
+    Click("BB7");
+    Click("BB7");
+    EXPECT_EQ(Arabic()->Text(), QStringLiteral("77"));
+    Click("BBch1");
+    Click("BBch1");
+    EXPECT_EQ(Chinese()->Text(), Z(u"七十七一一"));
+}
+
+// The key values item of the Help menu: each character key shows its value, written in
+// full and drawn on the key itself.
+TEST_F(Keyboards, TheKeyValuesItemWritesEachKeysValueOnIt)
+{
+    Choose(QStringLiteral("AideAidesurtouches"));
+    const QImage drawn = Fpr()->Content()->grab().toImage();
+    for (const keys::CharacterKey &key : keys::characterKeys) {
+        SCOPED_TRACE(key.legend);
+        const auto *legend = qobject_cast<QLabel *>(Fpr()->Content()->findChild<QWidget *>(QLatin1String(key.legend)));
+        ASSERT_NE(legend, nullptr);
+        EXPECT_EQ(legend->text(), Z(key.legendText));
+        EXPECT_TRUE(legend->isVisible());
+
+        const QWidget *button = Fpr()->Key(QLatin1String(key.name));
+        const QRect text = TextPlace(legend);
+        EXPECT_TRUE(button->geometry().contains(text)) << "the value is written outside its key";
+        EXPECT_GT(LegendPixels(drawn, text & button->geometry()), 0) << "the value does not show on its key";
+    }
+}

@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-#include "UserFixture.h"
 #include "support/Harness.h"
 #include "support/User.h"
+#include "support/UserFixture.h"
 #include "window/Fpr.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/Harness.h"
+#include "support/User.h"
 #include "window/Fpr.h"
 
 namespace {
@@ -49,10 +50,7 @@ TEST(NoticeLine, NamesTheSelectedSetInTheInterfaceLanguage)
         ++rows;
         harness::LaunchWith(row.simplified, row.usual);
         class Fpr *window = Fpr();
-        QApplication::setActiveWindow(window);
-        QTest::mouseClick(window->EFca()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
-        ASSERT_EQ(QApplication::focusWidget(), window->EFca());
-        harness::Type(QApplication::focusWidget(), QString::fromUtf16(row.typed));
+        user::ClickAndType(window->EFca(), QString::fromUtf16(row.typed));
 
         EXPECT_EQ(window->EFcr()->Text(), QStringLiteral("2"));
         EXPECT_EQ(window->StaticText4()->Text(), QString::fromUtf16(row.sentence));

@@ -1,26 +1,26 @@
 // Accessibility tools and scripts find each window by its class name.
 
 #include <QApplication>
-#include <functional>
 #include <gtest/gtest.h>
 
-#include "UserFixture.h"
 #include "dialogs/FPreferences.h"
 #include "dialogs/Fbienvenueavec.h"
 #include "dialogs/fapropos.h"
 #include "support/User.h"
+#include "support/UserFixture.h"
 #include "window/Fpr.h"
 
 namespace {
 
-QWidget *TopLevelNamed(const QString &name)
+// The one window on screen that bears the name; nothing, and a failure, when two do.
+QWidget *OnlyWindowNamed(const char *name)
 {
     QWidget *found = nullptr;
     for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == name) {
-            EXPECT_EQ(found, nullptr) << "two windows named " << name.toStdString();
-            found = widget;
-        }
+        if (!widget->isVisible() || widget->objectName() != QLatin1String(name))
+            continue;
+        EXPECT_EQ(found, nullptr) << "two windows named " << name;
+        found = widget;
     }
     return found;
 }
@@ -29,21 +29,23 @@ using WindowNames = UserFixture;
 
 TEST_F(WindowNames, EachWindowIsFoundByItsClassName)
 {
-    struct Row {
-        const char *name;
-        std::function<QWidget *()> accessor;
-    };
-    const Row rows[] = {
-        {"Fpr", [] { return ::Fpr(); }},
-        {"FPreferences", [] { return ::FPreferences(); }},
-        {"fapropos", [] { return ::fapropos(); }},
-        {"Fbienvenueavec", [] { return ::Fbienvenueavec(); }},
-    };
-    for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
-        QWidget *window = row.accessor();
-        EXPECT_EQ(TopLevelNamed(QLatin1String(row.name)), window);
-    }
+    EXPECT_NE(dynamic_cast<class Fpr *>(OnlyWindowNamed("Fpr")), nullptr);
+
+    user::Choose(QStringLiteral("menuapropos"));
+    EXPECT_NE(dynamic_cast<class fapropos *>(OnlyWindowNamed("fapropos")), nullptr);
+
+    user::Choose(QStringLiteral("preferences"));
+    EXPECT_NE(dynamic_cast<class FPreferences *>(OnlyWindowNamed("FPreferences")), nullptr);
+
+    // The welcome window shows at a first launch.
+    harness::ForgetPreferences();
+    bool welcomeNamed = false;
+    harness::Launch([&welcomeNamed](QWidget *modal) {
+        welcomeNamed = dynamic_cast<class Fbienvenueavec *>(OnlyWindowNamed("Fbienvenueavec")) == modal;
+        user::CloseBox(modal);
+    });
+    harness::ForgetPreferences();
+    EXPECT_TRUE(welcomeNamed);
 }
 
 } // namespace

@@ -1,12 +1,8 @@
 #pragma once
 
-#include <QByteArray>
 #include <QList>
 #include <QObject>
-#include <QString>
 #include <QUrl>
-
-#include "support/Harness.h"
 
 namespace dialogs_test {
 

@@ -1,10 +1,8 @@
-#include "ConversionFixture.h"
+#include "Typing.h"
 
 #include "app/App.h"
-#include "conversion/chinoisarabe.h"
 #include "framework/Text.h"
-#include "menus/Menu.h"
-#include "support/Harness.h"
+#include "support/User.h"
 #include "window/Fpr.h"
 
 namespace conversiontest {
@@ -15,15 +13,10 @@ void Taper(fw::EditField *field, const QString &text, bool parcaractere)
 {
     field->SetFocus();
     field->SetSelStart(fw::text::Len(field->Text()));
-    if (!parcaractere) {
-        harness::Type(field, text);
-        return;
-    }
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const qsizetype n = text.at(i).isHighSurrogate() ? 2 : 1;
-        harness::Type(field, text.mid(i, n));
-        i += n - 1;
-    }
+    if (parcaractere)
+        user::Type(text);
+    else
+        user::Commit(text);
 }
 
 } // namespace
@@ -31,7 +24,7 @@ void Taper(fw::EditField *field, const QString &text, bool parcaractere)
 Lecture Lire(const QString &chinois, bool parcaractere)
 {
     class Fpr *w = Fpr();
-    App()->position = 2;
+    App()->position = App::positionEFca;
     w->EFca()->SetText(QString());
     Taper(w->EFca(), chinois, parcaractere);
     return {w->EFcr()->Text(), w->EFcr()->Italic(), w->StaticText4()->Text()};
@@ -40,7 +33,7 @@ Lecture Lire(const QString &chinois, bool parcaractere)
 QString Ecrire(const QString &arabe, bool parcaractere)
 {
     class Fpr *w = Fpr();
-    App()->position = 3;
+    App()->position = App::positionEFcr;
     w->EFcr()->SetText(QString());
     Taper(w->EFcr(), arabe, parcaractere);
     return w->EFca()->Text();

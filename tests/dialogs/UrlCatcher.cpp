@@ -1,12 +1,6 @@
-#include "Fixture.h"
+#include "UrlCatcher.h"
 
 #include <QDesktopServices>
-#include <QFile>
-
-#include "app/App.h"
-#include "menus/Menu.h"
-#include "support/Harness.h"
-#include "window/Fpr.h"
 
 namespace dialogs_test {
 

@@ -4,7 +4,7 @@
 
 #include "support/Harness.h"
 
-// The converter window as the launch leaves it, driven through its real fields.
+// Typing into the converter window's real fields and reading what the other field shows.
 namespace conversiontest {
 
 struct Lecture {
