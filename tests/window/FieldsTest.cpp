@@ -17,6 +17,22 @@ fw::EditField *Field(const char16_t *name) { return ::Fpr()->Content()->findChil
 
 fw::EditField *Other(fw::EditField *field) { return field == ::Fpr()->EFca() ? ::Fpr()->EFcr() : ::Fpr()->EFca(); }
 
+// Keys pressed in turn on the focused field: ⇤ is Home, ← the left arrow, ⌦ Delete; any
+// other character is typed.
+void Press(const QString &keys)
+{
+    for (const QChar key : keys) {
+        if (key == u'⇤')
+            user::Key(Qt::Key_Home);
+        else if (key == u'←')
+            user::Key(Qt::Key_Left);
+        else if (key == u'⌦')
+            user::Key(Qt::Key_Delete);
+        else
+            user::Type(key);
+    }
+}
+
 TEST(Fields, BlanksTrimmedFromTheFrontTakeTheCaretBackWithTheText)
 {
     struct Row {
@@ -43,6 +59,34 @@ TEST(Fields, BlanksTrimmedFromTheFrontTakeTheCaretBackWithTheText)
         user::Type(Z(row.blanks));
         EXPECT_EQ(field->Text(), Z(row.typed)) << "the blanks are trimmed at once";
         user::Type(Z(row.then));
+        EXPECT_EQ(field->Text(), Z(row.text));
+        EXPECT_EQ(Other(field)->Text(), Z(row.other));
+    }
+}
+
+TEST(Fields, TypingGoesOnAtTheCaretAfterABlankAtTheEndIsTrimmed)
+{
+    struct Row {
+        const char16_t *field;
+        const char16_t *keys;
+        const char16_t *text;
+        const char16_t *other;
+    };
+    const Row rows[] = {
+        // A blank typed at the end, and the number goes on after it.
+        {u"EFcr", u"1 000", u"1000", u"一千"},
+        {u"EFcr", u"12 3", u"123", u"一百二十三"},
+        {u"EFca", u"一百 五十", u"一百五十", u"150"},
+        // A blank typed in the middle becomes the end once what follows it is deleted.
+        {u"EFcr", u"159← ⌦0", u"150", u"一百五十"},
+        {u"EFca", u"一百五十←← ⌦⌦零五", u"一百零五", u"105"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(Z(row.field).toStdString() + " " + Z(row.keys).toStdString());
+        harness::StartConverter();
+        fw::EditField *field = Field(row.field);
+        user::Click(field);
+        Press(Z(row.keys));
         EXPECT_EQ(field->Text(), Z(row.text));
         EXPECT_EQ(Other(field)->Text(), Z(row.other));
     }
