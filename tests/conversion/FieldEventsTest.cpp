@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QDropEvent>
 #include <QMimeData>
-#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -20,8 +19,6 @@ using namespace conversiontest;
 namespace {
 
 QString Z(const char16_t *s) { return QString::fromUtf16(s); }
-
-void Appuyer(QWidget *button) { QTest::mouseClick(button, Qt::LeftButton); }
 
 class FieldEvents : public ::testing::Test
 {
@@ -43,18 +40,18 @@ TEST_F(FieldEvents, AClickMakesItsFieldTheSourceAndConvertsItAgain)
     EXPECT_EQ(cr()->Text(), QStringLiteral("150"));
 
     user::Click(cr());
-    EXPECT_EQ(App()->position, 3);
+    EXPECT_EQ(App()->position, App::positionEFcr);
     EXPECT_EQ(ca()->Text(), Z(u"一百五十"));
     EXPECT_EQ(cr()->Text(), QStringLiteral("150"));
     EXPECT_FALSE(cr()->Italic());
     EXPECT_TRUE(cr()->HasFocus());
 
-    harness::Type(cr(), QStringLiteral("7"));
+    user::Type(QStringLiteral("7"));
     EXPECT_EQ(cr()->Text(), QStringLiteral("1507"));
     EXPECT_EQ(ca()->Text(), Z(u"一千五百零七"));
 
     user::Click(ca());
-    EXPECT_EQ(App()->position, 2);
+    EXPECT_EQ(App()->position, App::positionEFca);
     EXPECT_EQ(cr()->Text(), QStringLiteral("1507"));
     EXPECT_TRUE(ca()->HasFocus());
 
@@ -68,17 +65,17 @@ TEST_F(FieldEvents, AClickMakesItsFieldTheSourceAndConvertsItAgain)
 TEST_F(FieldEvents, AKeyMakesItsFieldTheSourceAndInsertsAtTheCaret)
 {
     Ecrire(QStringLiteral("12"));
-    Appuyer(Fpr()->Key(QStringLiteral("BBch3")));
-    EXPECT_EQ(App()->position, 2);
+    user::Click(Fpr()->Key(QStringLiteral("BBch3")));
+    EXPECT_EQ(App()->position, App::positionEFca);
     EXPECT_EQ(ca()->Text(), Z(u"十二三"));
     EXPECT_EQ(cr()->Text(), QStringLiteral("????????"));
 
     ca()->SetSelStart(0);
-    Appuyer(Fpr()->Key(QStringLiteral("BBch1")));
+    user::Click(Fpr()->Key(QStringLiteral("BBch1")));
     EXPECT_EQ(ca()->Text(), Z(u"一十二三"));
 
-    Appuyer(Fpr()->Key(QStringLiteral("BB4")));
-    EXPECT_EQ(App()->position, 3);
+    user::Click(Fpr()->Key(QStringLiteral("BB4")));
+    EXPECT_EQ(App()->position, App::positionEFcr);
     EXPECT_EQ(cr()->Text(), QStringLiteral("????????4"));
     EXPECT_EQ(ca()->Text(), QStringLiteral("???????"));
 }
@@ -105,7 +102,7 @@ TEST_F(FieldEvents, AfterTheRangeAlertAClickDoesNotShowItAgain)
 
     // The next change of the Arabic text converts again.
     cr()->SetSelStart(13);
-    Appuyer(Fpr()->BevelButton1());
+    user::Click(Fpr()->BevelButton1());
     EXPECT_EQ(cr()->Text(), QStringLiteral("123456789012"));
     EXPECT_EQ(ca()->Text(), Z(u"一千二百三十四亿五千六百七十八万九千零一十二"));
     EXPECT_FALSE(arabechinois::tropbig);
@@ -115,14 +112,14 @@ TEST_F(FieldEvents, AfterTheRangeAlertAClickDoesNotShowItAgain)
 TEST_F(FieldEvents, OneStepBackDeletesTheCharacterBeforeTheCaretOrTheSelection)
 {
     Lire(Z(u"一百五"));
-    Appuyer(Fpr()->BevelButton1());
+    user::Click(Fpr()->BevelButton1());
     EXPECT_EQ(ca()->Text(), Z(u"一百"));
     EXPECT_EQ(cr()->Text(), QStringLiteral("100"));
 
     Ecrire(QStringLiteral("123"));
     cr()->SetSelStart(1);
     cr()->SetSelLength(2);
-    Appuyer(Fpr()->BevelButton1());
+    user::Click(Fpr()->BevelButton1());
     EXPECT_EQ(cr()->Text(), QStringLiteral("23"));
     EXPECT_EQ(ca()->Text(), Z(u"二十三"));
 
@@ -134,7 +131,7 @@ TEST_F(FieldEvents, OneStepBackDeletesTheCharacterBeforeTheCaretOrTheSelection)
         convertir();
     };
     cr()->SetSelStart(0);
-    Appuyer(Fpr()->BevelButton1());
+    user::Click(Fpr()->BevelButton1());
     EXPECT_EQ(cr()->Text(), QStringLiteral("23"));
     EXPECT_EQ(ca()->Text(), Z(u"二十三"));
     EXPECT_EQ(changes, 0);
@@ -144,16 +141,16 @@ TEST_F(FieldEvents, ClearAllEmptiesTheSourceAndTheOtherField)
 {
     Lire(Z(u"壹百"));
     ASSERT_FALSE(Fpr()->StaticText4()->Text().isEmpty());
-    Appuyer(Fpr()->BevelButton2());
+    user::Click(Fpr()->BevelButton2());
     EXPECT_EQ(ca()->Text(), QString());
     EXPECT_EQ(cr()->Text(), QString());
     EXPECT_EQ(Fpr()->StaticText4()->Text(), QString());
 
     Ecrire(QStringLiteral("-12.5"));
-    Appuyer(Fpr()->BevelButton2());
+    user::Click(Fpr()->BevelButton2());
     EXPECT_EQ(cr()->Text(), QString());
     EXPECT_EQ(ca()->Text(), QString());
-    EXPECT_EQ(App()->position, 3);
+    EXPECT_EQ(App()->position, App::positionEFcr);
     EXPECT_TRUE(cr()->HasFocus());
 }
 
@@ -161,7 +158,7 @@ TEST_F(FieldEvents, TextDroppedIntoTheOtherFieldIsTrimmedButNotConverted)
 {
     Lire(Z(u"十二"));
     cr()->SetText(QString());
-    ASSERT_EQ(App()->position, 2);
+    ASSERT_EQ(App()->position, App::positionEFca);
 
     QMimeData data;
     data.setText(QStringLiteral(" 345\n"));
@@ -171,7 +168,7 @@ TEST_F(FieldEvents, TextDroppedIntoTheOtherFieldIsTrimmedButNotConverted)
     QApplication::sendEvent(cr()->viewport(), &drop);
     EXPECT_EQ(cr()->Text(), QStringLiteral("345"));
     EXPECT_EQ(ca()->Text(), Z(u"十二"));
-    EXPECT_EQ(App()->position, 2);
+    EXPECT_EQ(App()->position, App::positionEFca);
 
     // Until the field is clicked.
     user::Click(cr());
@@ -182,12 +179,12 @@ TEST_F(FieldEvents, EveryChangeOfTheChineseFieldClearsTheNotice)
 {
     Lire(Z(u"壹"));
     ASSERT_FALSE(Fpr()->StaticText4()->Text().isEmpty());
-    harness::Type(ca(), Z(u"〇"));
+    user::Type(Z(u"〇"));
     EXPECT_EQ(Fpr()->StaticText4()->Text(), QString());
 
-    Appuyer(Fpr()->BevelButton1());
+    user::Click(Fpr()->BevelButton1());
     ASSERT_FALSE(Fpr()->StaticText4()->Text().isEmpty());
-    Appuyer(Fpr()->BevelButton1());
+    user::Click(Fpr()->BevelButton1());
     EXPECT_EQ(ca()->Text(), QString());
     EXPECT_EQ(Fpr()->StaticText4()->Text(), QString());
 
@@ -203,7 +200,7 @@ TEST_F(FieldEvents, TheCaretStaysAfterACharacterInsertedInTheMiddle)
 {
     Lire(Z(u"一百五"));
     ca()->SetSelStart(2);
-    harness::Type(ca(), Z(u"零"));
+    user::Type(Z(u"零"));
     EXPECT_EQ(ca()->Text(), Z(u"一百零五"));
     EXPECT_EQ(cr()->Text(), QStringLiteral("105"));
     EXPECT_EQ(ca()->SelStart(), 3);
@@ -212,7 +209,7 @@ TEST_F(FieldEvents, TheCaretStaysAfterACharacterInsertedInTheMiddle)
     // Also when the reading passes a point, which takes the focus away for a moment.
     Lire(Z(u"一点五"));
     ca()->SetSelStart(1);
-    harness::Type(ca(), Z(u"十"));
+    user::Type(Z(u"十"));
     EXPECT_EQ(cr()->Text(), QStringLiteral("10.5"));
     EXPECT_EQ(ca()->SelStart(), 2);
     EXPECT_TRUE(ca()->HasFocus());
