@@ -2,8 +2,6 @@
 // two small buttons, a drop, the notice line, the caret and closing.
 
 #include <QApplication>
-#include <QDropEvent>
-#include <QMimeData>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -160,12 +158,7 @@ TEST_F(FieldEvents, TextDroppedIntoTheOtherFieldIsTrimmedButNotConverted)
     cr()->SetText(QString());
     ASSERT_EQ(App()->position, App::positionEFca);
 
-    QMimeData data;
-    data.setText(QStringLiteral(" 345\n"));
-    QDragEnterEvent entree(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(cr()->viewport(), &entree);
-    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(cr()->viewport(), &drop);
+    user::Drop("EFcr", QStringLiteral(" 345\n"));
     EXPECT_EQ(cr()->Text(), QStringLiteral("345"));
     EXPECT_EQ(ca()->Text(), Z(u"十二"));
     EXPECT_EQ(App()->position, App::positionEFca);
