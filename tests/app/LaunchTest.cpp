@@ -1,11 +1,13 @@
-#include <QCoreApplication>
+#include <QAbstractButton>
+#include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <string>
 
 #include "app/App.h"
-#include "app/Pictures.h"
 #include "app/Startup.h"
 #include "conversion/chinoisarabe.h"
 #include "dialogs/Fbienvenueavec.h"
@@ -18,38 +20,85 @@
 
 namespace {
 
-enum class Interface { English, French, Simplified, Traditional, None };
+QString Z(const char16_t *s) { return QString::fromUtf16(s); }
 
-Interface Current()
+// What each interface language the launch tests run under shows. German has no table of its
+// own: its user gets the English interface.
+struct Interface {
+    const char *language;
+    bool chinese;
+    bool traditional;
+    const char *page; // the welcome window's picture, among the resources
+    const char16_t *settingsCaption;
+    const char16_t *okCaption;
+    const char16_t *chineseLabel;
+    const char16_t *arabicLabel;
+};
+
+const Interface interfaces[] = {
+    {"en", false, false, "ImageEN.png", u"Open the language and region settings", u"OK", u"Chinese numerals", u"Arabic numerals"},
+    {"de", false, false, "ImageEN.png", u"Open the language and region settings", u"OK", u"Chinese numerals", u"Arabic numerals"},
+    {"fr", false, false, "ImageFR.png", u"Ouvrir les réglages de langue et de région", u"OK", u"Chiffres chinois", u"Chiffres arabes"},
+    {"zh_CN", true, false, "ImageSIMP.png", u"", u"", u"中文数字", u"阿拉伯数字"},
+    {"zh_TW", true, true, "ImageTRAD.png", u"", u"", u"中文數字", u"阿拉伯數字"},
+};
+
+// The interface that the test's language settings ask for.
+const Interface &Asked()
 {
-    if (langues::estlangue(langues::anglais))
-        return Interface::English;
-    if (langues::estlangue(langues::francais))
-        return Interface::French;
-    if (langues::estlangue(langues::chinoissimp))
-        return Interface::Simplified;
-    if (langues::estlangue(langues::chinoistrad))
-        return Interface::Traditional;
-    return Interface::None;
+    for (const Interface &interface : interfaces) {
+        if (harness::TestLanguage() == QLatin1String(interface.language))
+            return interface;
+    }
+    ADD_FAILURE() << "no expectations for the language " << harness::TestLanguage().toStdString();
+    return interfaces[0];
 }
 
-bool Chinese() { return Current() == Interface::Simplified || Current() == Interface::Traditional; }
+class Fbienvenueavec *WelcomeOnScreen() { return user::WindowOnScreen<class Fbienvenueavec>("Fbienvenueavec"); }
 
-fw::PictureRef ExpectedPage()
+// Every button of the window, each with the caption it shows, in the order of the window.
+QStringList ButtonCaptions(const QWidget *window)
 {
-    switch (Current()) {
-    case Interface::English:
-        return ImageEN();
-    case Interface::French:
-        return ImageFR();
-    case Interface::Simplified:
-        return ImageSIMP();
-    case Interface::Traditional:
-        return ImageTRAD();
-    case Interface::None:
-        return nullptr;
+    QStringList captions;
+    for (const QAbstractButton *button : window->findChildren<QAbstractButton *>())
+        captions.append(button->objectName() + QStringLiteral(": ") + button->text());
+    return captions;
+}
+
+// Where the canvas's drawing differs from the picture file, pixel by pixel: the file's pixels,
+// except the pure white ones, which let the controls beneath show. Empty when none differs.
+std::string DifferenceFromFile(QWidget *canvas, const QString &path)
+{
+    QImage file(path);
+    if (file.isNull())
+        return "no picture " + path.toStdString();
+    file = file.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < file.height(); ++y) {
+        for (int x = 0; x < file.width(); ++x) {
+            if ((file.pixel(x, y) & 0xffffffu) == 0xffffffu)
+                file.setPixel(x, y, 0);
+        }
     }
-    return nullptr;
+    const QImage expected = file.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage drawn(canvas->size(), QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    canvas->render(&drawn, QPoint(), QRegion(), {});
+    if (drawn.size() != expected.size())
+        return "the canvas is not the size of " + path.toStdString();
+    int differing = 0;
+    QPoint first;
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) {
+            if (drawn.pixel(x, y) == expected.pixel(x, y))
+                continue;
+            if (differing++ == 0)
+                first = QPoint(x, y);
+        }
+    }
+    if (differing == 0)
+        return {};
+    return std::to_string(differing) + " pixels differ from " + path.toStdString() + ", the first at " + std::to_string(first.x()) + ","
+        + std::to_string(first.y());
 }
 
 class Launch : public ::testing::Test
@@ -62,34 +111,51 @@ protected:
 
 TEST_F(Launch, AFirstLaunchShowsTheWelcomeWindowBeforeTheConverter)
 {
+    bool welcomeShown = false;
     bool converterHiddenMeanwhile = false;
-    fw::PictureRef page;
-    QString okCaption;
     harness::Launch([&](QWidget *modal) {
-        auto *welcome = dynamic_cast<class Fbienvenueavec *>(modal);
-        ASSERT_NE(welcome, nullptr);
-        converterHiddenMeanwhile = !Fpr()->Visible();
-        page = welcome->Canvas3()->Backdrop();
-        okCaption = welcome->PushButton2()->Caption();
-        welcome->Close();
+        class Fbienvenueavec *welcome = WelcomeOnScreen();
+        welcomeShown = welcome != nullptr && welcome == modal;
+        converterHiddenMeanwhile = user::WindowOnScreen("Fpr") == nullptr;
+        modal->close();
     });
+    EXPECT_TRUE(welcomeShown);
     EXPECT_TRUE(converterHiddenMeanwhile);
-    EXPECT_EQ(page.get(), ExpectedPage().get());
-    if (page) {
-        EXPECT_EQ(page->Transparent(), 1);
-    }
-    const bool captioned = Current() == Interface::English || Current() == Interface::French;
-    EXPECT_EQ(okCaption, captioned ? langues::lbOK() : QString());
-    EXPECT_TRUE(Fpr()->Visible());
+    EXPECT_NE(user::WindowOnScreen("Fpr"), nullptr);
     EXPECT_TRUE(QFile::exists(harness::PreferencesPath())) << "closing the welcome window saves the preferences";
+}
+
+TEST_F(Launch, TheWelcomeWindowShowsThePageOfTheInterfaceLanguage)
+{
+    std::string difference = "no welcome window";
+    harness::Launch([&](QWidget *modal) {
+        if (class Fbienvenueavec *welcome = WelcomeOnScreen())
+            difference = DifferenceFromFile(welcome->Canvas3(), harness::Share() + QLatin1Char('/') + QLatin1String(Asked().page));
+        modal->close();
+    });
+    EXPECT_EQ(difference, "");
+}
+
+TEST_F(Launch, TheWelcomeWindowsButtonsReadInTheInterfaceLanguage)
+{
+    QStringList captions;
+    harness::Launch([&](QWidget *modal) {
+        if (class Fbienvenueavec *welcome = WelcomeOnScreen())
+            captions = ButtonCaptions(welcome);
+        modal->close();
+    });
+    // In Chinese the page carries the words; the check box never has a caption of its own.
+    EXPECT_EQ(captions,
+        QStringList({QStringLiteral("PushButton1: ") + Z(Asked().settingsCaption), QStringLiteral("PushButton2: ") + Z(Asked().okCaption),
+            QStringLiteral("CheckBox1: ")}));
 }
 
 TEST_F(Launch, WithoutAFileTheDefaultCharactersFollowTheInterface)
 {
     harness::Launch();
-    const bool traditional = Current() == Interface::Traditional;
-    EXPECT_EQ(Fpr()->Key(QStringLiteral("BBch104"))->Caption(), traditional ? QString::fromUtf16(u"萬") : QString::fromUtf16(u"万"));
-    EXPECT_EQ(Fpr()->Key(QStringLiteral("BBch1"))->Caption(), QString::fromUtf16(u"一"));
+    const bool traditional = Asked().traditional;
+    EXPECT_EQ(Fpr()->Key(QStringLiteral("BBch104"))->Caption(), traditional ? Z(u"萬") : Z(u"万"));
+    EXPECT_EQ(Fpr()->Key(QStringLiteral("BBch1"))->Caption(), Z(u"一"));
     EXPECT_EQ(caracteresChinoissimplifié()->Checked(), !traditional);
     EXPECT_EQ(caracteresChinoissimplifié1()->Checked(), !traditional);
     EXPECT_EQ(caracteresChinoistraditionnel()->Checked(), traditional);
@@ -101,15 +167,16 @@ TEST_F(Launch, MenusAndLabelsFollowTheInterfaceLanguage)
 {
     ASSERT_TRUE(harness::WritePreferences(harness::PreferenceBytes(false, false, false, false)));
     harness::Launch();
-    const bool traditional = Current() == Interface::Traditional;
+    const bool traditional = Asked().traditional;
+    const bool chinese = Asked().chinese;
     EXPECT_EQ(caracteresChinoissimplifié1()->Visible(), traditional);
     EXPECT_EQ(caracteresChinoissimplifié()->Visible(), !traditional);
-    EXPECT_EQ(aideregles()->Visible(), !Chinese());
-    EXPECT_EQ(Fpr()->StaticText1()->TextSize(), Chinese() ? 20 : 15);
-    EXPECT_EQ(Fpr()->StaticText5()->TextSize(), Chinese() ? 20 : 15);
-    EXPECT_EQ(Fpr()->StaticText4()->Top(), Chinese() ? 192 : 189);
-    EXPECT_EQ(Fpr()->StaticText1()->Text(), langues::lfcaractereschinois());
-    EXPECT_EQ(Fpr()->StaticText5()->Text(), langues::lfchiffresarabes());
+    EXPECT_EQ(aideregles()->Visible(), !chinese);
+    EXPECT_EQ(Fpr()->StaticText1()->TextSize(), chinese ? 20 : 15);
+    EXPECT_EQ(Fpr()->StaticText5()->TextSize(), chinese ? 20 : 15);
+    EXPECT_EQ(Fpr()->StaticText4()->Top(), chinese ? 192 : 189);
+    EXPECT_EQ(Fpr()->StaticText1()->Text(), Z(Asked().chineseLabel));
+    EXPECT_EQ(Fpr()->StaticText5()->Text(), Z(Asked().arabicLabel));
     EXPECT_TRUE(FenetreClavierCaracteres()->Checked());
     EXPECT_TRUE(Fenetreclavierchiffres()->Checked());
 }
@@ -124,8 +191,8 @@ TEST_F(Launch, StoredChoicesApplyAndTheWelcomeWindowStaysHidden)
         modal->close();
     });
     EXPECT_FALSE(welcomeShown);
-    EXPECT_EQ(Fpr()->Key(QStringLiteral("BBch2"))->Caption(), QString::fromUtf16(u"貳"));
-    EXPECT_EQ(Fpr()->Key(QStringLiteral("BBchp"))->Caption(), QString::fromUtf16(u"點"));
+    EXPECT_EQ(Fpr()->Key(QStringLiteral("BBch2"))->Caption(), Z(u"貳"));
+    EXPECT_EQ(Fpr()->Key(QStringLiteral("BBchp"))->Caption(), Z(u"點"));
     EXPECT_TRUE(caracteresnotationfinanciere()->Checked());
     EXPECT_TRUE(caracteresChinoistraditionnel()->Checked());
     EXPECT_FALSE(caracteresChinoissimplifié()->Checked());
@@ -144,7 +211,11 @@ TEST_F(Launch, TheConvertersAreReadyWithTheChineseFieldAsSource)
     EXPECT_FALSE(chinoisarabe::efcamauvais);
     EXPECT_EQ(chinoisarabe::negatif, 1);
 
-    user::ClickAndType(Fpr()->EFca(), QString::fromUtf16(u"三"));
+    // Typed without a click, which would make the field the source by itself.
+    QApplication::setActiveWindow(Fpr());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Fpr()));
+    Fpr()->EFca()->SetFocus();
+    user::Type(Z(u"三"));
     EXPECT_EQ(Fpr()->EFcr()->Text(), QStringLiteral("3"));
 }
 
@@ -175,8 +246,8 @@ TEST_F(Launch, ANewLaunchKeepsNothingOfTheConvertersOfTheRunBefore)
     user::ClickAndType(Fpr()->EFca(), QString::fromUtf16(u"一百五"));
     ASSERT_EQ(Fpr()->EFcr()->Text(), QStringLiteral("150"));
     // The click converts the provisional reading back, completed.
-    QTest::mouseClick(Fpr()->EFcr()->viewport(), Qt::LeftButton);
-    EXPECT_EQ(Fpr()->EFca()->Text(), QString::fromUtf16(u"一百五十"));
+    user::Click("EFcr");
+    EXPECT_EQ(Fpr()->EFca()->Text(), Z(u"一百五十"));
 }
 
 TEST(StartUp, TheRealStartUpRaisesOpenOnceTheMenuBarIsAttached)
@@ -194,6 +265,7 @@ TEST(StartUp, TheRealStartUpRaisesOpenOnceTheMenuBarIsAttached)
         bool commandsBound = false;
         bool converterShown = false;
         QString firstKey;
+        QString tenThousandKey;
         bool shutDown = false;
     } seen;
 
@@ -208,6 +280,7 @@ TEST(StartUp, TheRealStartUpRaisesOpenOnceTheMenuBarIsAttached)
         QTimer::singleShot(0, [&seen] {
             seen.converterShown = Fpr()->Visible();
             seen.firstKey = Fpr()->Key(QStringLiteral("BBch1"))->Caption();
+            seen.tenThousandKey = Fpr()->Key(QStringLiteral("BBch104"))->Caption();
             Fpr()->Close();
         });
     });
@@ -237,7 +310,9 @@ TEST(StartUp, TheRealStartUpRaisesOpenOnceTheMenuBarIsAttached)
     EXPECT_EQ(seen.menus, 4);
     EXPECT_TRUE(seen.commandsBound);
     EXPECT_TRUE(seen.converterShown);
-    EXPECT_EQ(seen.firstKey, QString::fromUtf16(u"一"));
+    EXPECT_EQ(seen.firstKey, Z(u"一"));
+    // Without preferences the characters are traditional in a traditional-Chinese interface.
+    EXPECT_EQ(seen.tenThousandKey, Asked().traditional ? Z(u"萬") : Z(u"万"));
     EXPECT_TRUE(seen.shutDown);
     EXPECT_EQ(App(), nullptr) << "the application object goes with the end of the loop";
 }

@@ -4,6 +4,7 @@
 
 #include "app/Pictures.h"
 #include "framework/Resources.h"
+#include "support/Harness.h"
 
 TEST(Pictures, EachIsLoadedOnceAndShared)
 {
@@ -30,6 +31,26 @@ TEST(Pictures, AllSevenAreThereWithTheirSizes)
         ASSERT_TRUE(picture);
         EXPECT_EQ(picture->Width(), row.width);
         EXPECT_EQ(picture->Height(), row.height);
+    }
+}
+
+TEST(Pictures, EachIsTheFileOfItsName)
+{
+    // The four pages have one size, and so have the two illustrations: only their pixels
+    // tell them apart.
+    struct Row {
+        fw::PictureRef (*accessor)();
+        const char *file;
+    };
+    const Row rows[] = {{icone64claire, "icone64claire.png"}, {ImageBon, "ImageBon.png"}, {ImageMauvais, "ImageMauvais.png"},
+        {ImageFR, "ImageFR.png"}, {ImageEN, "ImageEN.png"}, {ImageTRAD, "ImageTRAD.png"}, {ImageSIMP, "ImageSIMP.png"}};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.file);
+        const fw::PictureRef picture = row.accessor();
+        ASSERT_TRUE(picture);
+        const QImage file = QImage(harness::Share() + QLatin1Char('/') + QLatin1String(row.file)).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(file.isNull());
+        EXPECT_TRUE(picture->Pixmap().toImage().convertToFormat(QImage::Format_ARGB32) == file);
     }
 }
 

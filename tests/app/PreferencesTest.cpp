@@ -9,7 +9,6 @@
 
 #include "app/App.h"
 #include "support/Harness.h"
-#include "texts/langues.h"
 
 namespace {
 
@@ -17,7 +16,11 @@ using Prefs = harness::Preferences;
 
 void WriteBytes(const QByteArray &bytes) { ASSERT_TRUE(harness::WritePreferences(bytes)); }
 
-bool TraditionalInterface() { return langues::estlangue(langues::chinoistrad); }
+// The user's settings ask for traditional Chinese: Taiwan or Hong Kong.
+bool TraditionalInterface()
+{
+    return harness::TestLanguage() == QLatin1String("zh_TW") || harness::TestLanguage() == QLatin1String("zh_HK");
+}
 
 // What an unreadable or missing file leaves: the welcome window and default characters.
 Prefs MissingFileDefaults() { return {true, true, !TraditionalInterface(), true}; }

@@ -2,8 +2,6 @@
 // two small buttons, a drop, the notice line, the caret and closing.
 
 #include <QApplication>
-#include <QMimeData>
-#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -20,8 +18,6 @@ using namespace conversiontest;
 namespace {
 
 QString Z(const char16_t *s) { return QString::fromUtf16(s); }
-
-void Appuyer(QWidget *button) { QTest::mouseClick(button, Qt::LeftButton); }
 
 class FieldEvents : public UserFixture
 {
@@ -47,7 +43,7 @@ TEST_F(FieldEvents, AClickMakesItsFieldTheSourceAndConvertsItAgain)
     EXPECT_FALSE(cr()->Italic());
     EXPECT_TRUE(cr()->HasFocus());
 
-    user::Commit(QStringLiteral("7"));
+    user::Type(QStringLiteral("7"));
     EXPECT_EQ(cr()->Text(), QStringLiteral("1507"));
     EXPECT_EQ(ca()->Text(), Z(u"一千五百零七"));
 
@@ -66,16 +62,16 @@ TEST_F(FieldEvents, AClickMakesItsFieldTheSourceAndConvertsItAgain)
 TEST_F(FieldEvents, AKeyMakesItsFieldTheSourceAndInsertsAtTheCaret)
 {
     Ecrire(QStringLiteral("12"));
-    Appuyer(Fpr()->Key(QStringLiteral("BBch3")));
+    user::Click(Fpr()->Key(QStringLiteral("BBch3")));
     EXPECT_EQ(App()->position, App::positionEFca);
     EXPECT_EQ(ca()->Text(), Z(u"十二三"));
     EXPECT_EQ(cr()->Text(), QStringLiteral("????????"));
 
     ca()->SetSelStart(0);
-    Appuyer(Fpr()->Key(QStringLiteral("BBch1")));
+    user::Click(Fpr()->Key(QStringLiteral("BBch1")));
     EXPECT_EQ(ca()->Text(), Z(u"一十二三"));
 
-    Appuyer(Fpr()->Key(QStringLiteral("BB4")));
+    user::Click(Fpr()->Key(QStringLiteral("BB4")));
     EXPECT_EQ(App()->position, App::positionEFcr);
     EXPECT_EQ(cr()->Text(), QStringLiteral("????????4"));
     EXPECT_EQ(ca()->Text(), QStringLiteral("???????"));
@@ -103,7 +99,7 @@ TEST_F(FieldEvents, AfterTheRangeAlertAClickDoesNotShowItAgain)
 
     // The next change of the Arabic text converts again.
     cr()->SetSelStart(13);
-    Appuyer(Fpr()->BevelButton1());
+    user::Click(Fpr()->BevelButton1());
     EXPECT_EQ(cr()->Text(), QStringLiteral("123456789012"));
     EXPECT_EQ(ca()->Text(), Z(u"一千二百三十四亿五千六百七十八万九千零一十二"));
     EXPECT_FALSE(arabechinois::tropbig);
@@ -113,14 +109,14 @@ TEST_F(FieldEvents, AfterTheRangeAlertAClickDoesNotShowItAgain)
 TEST_F(FieldEvents, OneStepBackDeletesTheCharacterBeforeTheCaretOrTheSelection)
 {
     Lire(Z(u"一百五"));
-    Appuyer(Fpr()->BevelButton1());
+    user::Click(Fpr()->BevelButton1());
     EXPECT_EQ(ca()->Text(), Z(u"一百"));
     EXPECT_EQ(cr()->Text(), QStringLiteral("100"));
 
     Ecrire(QStringLiteral("123"));
     cr()->SetSelStart(1);
     cr()->SetSelLength(2);
-    Appuyer(Fpr()->BevelButton1());
+    user::Click(Fpr()->BevelButton1());
     EXPECT_EQ(cr()->Text(), QStringLiteral("23"));
     EXPECT_EQ(ca()->Text(), Z(u"二十三"));
 
@@ -132,7 +128,7 @@ TEST_F(FieldEvents, OneStepBackDeletesTheCharacterBeforeTheCaretOrTheSelection)
         convertir();
     };
     cr()->SetSelStart(0);
-    Appuyer(Fpr()->BevelButton1());
+    user::Click(Fpr()->BevelButton1());
     EXPECT_EQ(cr()->Text(), QStringLiteral("23"));
     EXPECT_EQ(ca()->Text(), Z(u"二十三"));
     EXPECT_EQ(changes, 0);
@@ -142,13 +138,13 @@ TEST_F(FieldEvents, ClearAllEmptiesTheSourceAndTheOtherField)
 {
     Lire(Z(u"壹百"));
     ASSERT_FALSE(Fpr()->StaticText4()->Text().isEmpty());
-    Appuyer(Fpr()->BevelButton2());
+    user::Click(Fpr()->BevelButton2());
     EXPECT_EQ(ca()->Text(), QString());
     EXPECT_EQ(cr()->Text(), QString());
     EXPECT_EQ(Fpr()->StaticText4()->Text(), QString());
 
     Ecrire(QStringLiteral("-12.5"));
-    Appuyer(Fpr()->BevelButton2());
+    user::Click(Fpr()->BevelButton2());
     EXPECT_EQ(cr()->Text(), QString());
     EXPECT_EQ(ca()->Text(), QString());
     EXPECT_EQ(App()->position, App::positionEFcr);
@@ -161,9 +157,7 @@ TEST_F(FieldEvents, TextDroppedIntoTheOtherFieldIsTrimmedButNotConverted)
     cr()->SetText(QString());
     ASSERT_EQ(App()->position, App::positionEFca);
 
-    QMimeData data;
-    data.setText(QStringLiteral(" 345\n"));
-    user::Drop(cr(), data);
+    user::Drop("EFcr", QStringLiteral(" 345\n"));
     EXPECT_EQ(cr()->Text(), QStringLiteral("345"));
     EXPECT_EQ(ca()->Text(), Z(u"十二"));
     EXPECT_EQ(App()->position, App::positionEFca);
@@ -177,12 +171,12 @@ TEST_F(FieldEvents, EveryChangeOfTheChineseFieldClearsTheNotice)
 {
     Lire(Z(u"壹"));
     ASSERT_FALSE(Fpr()->StaticText4()->Text().isEmpty());
-    user::Commit(Z(u"〇"));
+    user::Type(Z(u"〇"));
     EXPECT_EQ(Fpr()->StaticText4()->Text(), QString());
 
-    Appuyer(Fpr()->BevelButton1());
+    user::Click(Fpr()->BevelButton1());
     ASSERT_FALSE(Fpr()->StaticText4()->Text().isEmpty());
-    Appuyer(Fpr()->BevelButton1());
+    user::Click(Fpr()->BevelButton1());
     EXPECT_EQ(ca()->Text(), QString());
     EXPECT_EQ(Fpr()->StaticText4()->Text(), QString());
 
@@ -198,7 +192,7 @@ TEST_F(FieldEvents, TheCaretStaysAfterACharacterInsertedInTheMiddle)
 {
     Lire(Z(u"一百五"));
     ca()->SetSelStart(2);
-    user::Commit(Z(u"零"));
+    user::Type(Z(u"零"));
     EXPECT_EQ(ca()->Text(), Z(u"一百零五"));
     EXPECT_EQ(cr()->Text(), QStringLiteral("105"));
     EXPECT_EQ(ca()->SelStart(), 3);
@@ -207,7 +201,7 @@ TEST_F(FieldEvents, TheCaretStaysAfterACharacterInsertedInTheMiddle)
     // Also when the reading passes a point, which takes the focus away for a moment.
     Lire(Z(u"一点五"));
     ca()->SetSelStart(1);
-    user::Commit(Z(u"十"));
+    user::Type(Z(u"十"));
     EXPECT_EQ(cr()->Text(), QStringLiteral("10.5"));
     EXPECT_EQ(ca()->SelStart(), 2);
     EXPECT_TRUE(ca()->HasFocus());

@@ -63,6 +63,9 @@ const Ligne regles[] = {
     {u"一亿二千三百四十五万", u"123450000", false},
     {u"一亿零", u"100000000", true},
     {u"一万亿", nullptr, false},
+    // 万 right after 亿 is refused as well, and what follows it is not read.
+    {u"一亿万", nullptr, false},
+    {u"一亿万五", nullptr, false},
     {u"一万零万", nullptr, true},
     {u"万", nullptr, false},
     {u"负万", nullptr, false},
@@ -149,6 +152,7 @@ const LigneMelangee melanges[] = {
     {harness::Set::SimpUsual, u"負零点五", u"-0.5", false, true},
     {harness::Set::SimpUsual, u"一億零五千萬", nullptr, false, false},
     {harness::Set::SimpUsual, u"一億二千零五萬", u"120050000", false, true},
+    {harness::Set::SimpUsual, u"負一億萬", nullptr, false, false},
     {harness::Set::SimpUsual, u"九千九百九十九亿九千九百九十九万九千九百九十九点九九壹", u"999999999999.99", false, true},
     {harness::Set::TradUsual, u"负", u"-", false, true},
     {harness::Set::TradUsual, u"负零点五", u"-0.5", false, true},

@@ -5,7 +5,6 @@
 #include "Typing.h"
 #include "app/App.h"
 #include "conversion/arabechinois.h"
-#include "framework/Text.h"
 #include "support/Harness.h"
 #include "support/Keys.h"
 #include "texts/langues.h"
@@ -32,6 +31,7 @@ QString DansLeJeu(const QString &simpusuel, harness::Set jeu)
 struct Ligne {
     const char16_t *arabe;
     const char16_t *chinois; // in the simplified usual set
+    const char16_t *reste = nullptr; // what the Arabic field keeps, when not what was typed
 };
 
 const Ligne lignes[] = {
@@ -85,7 +85,7 @@ const Ligne lignes[] = {
     {u"-007", u"负七"},
     {u"0.123456789012345678", u"零点一二三四五六七八九零一二三四"},
     {u"1.23456789012345678", u"一点二三四五六七八九零一二三四"},
-    {u" 12 ", u"十二"},
+    {u" 12 ", u"十二", u"12"},
     {u"1,000", u"???????"},
     {u"12a", u"???????"},
     {u"+5", u"???????"},
@@ -107,7 +107,7 @@ TEST(Writer, WritesEachNumberInEachSet)
             ASSERT_TRUE(Lire(QString::fromUtf16(u"一百五")).italique);
             EXPECT_EQ(Ecrire(QString::fromUtf16(ligne.arabe)), DansLeJeu(QString::fromUtf16(ligne.chinois), jeu));
             // The Arabic field keeps what was typed, trimmed at its ends only.
-            EXPECT_EQ(Fpr()->EFcr()->Text(), fw::text::TrimControls(QString::fromUtf16(ligne.arabe)));
+            EXPECT_EQ(Fpr()->EFcr()->Text(), QString::fromUtf16(ligne.reste ? ligne.reste : ligne.arabe));
             EXPECT_FALSE(Fpr()->EFcr()->font().italic());
             EXPECT_FALSE(arabechinois::tropbig);
         }
@@ -137,6 +137,30 @@ TEST(Writer, WritesTheSetsOwnCharacters)
     }
 }
 
+// The out-of-range alert's message in the interface language of the test (de has no table of
+// its own and gets the English one).
+QString MessageHorsLimites()
+{
+    struct Message {
+        const char *langue;
+        const char16_t *texte;
+    };
+    const Message messages[] = {
+        {"en", u"Out of range:\nUse only numbers between -999999999999.99 and 999999999999.99."},
+        {"de", u"Out of range:\nUse only numbers between -999999999999.99 and 999999999999.99."},
+        // The capital N comes with the change to the French table; until it is in, this row fails.
+        {"fr", u"Hors limites\u00A0:\nN'utilisez que des nombres compris entre -999999999999.99 et 999999999999.99."},
+        {"zh_CN", u"超出范围：\n只能使用 -999999999999.99\n到 999999999999.99 之间的数。"},
+        {"zh_TW", u"超出範圍：\n只能使用 -999999999999.99\n到 999999999999.99 之間的數。"},
+    };
+    for (const Message &message : messages) {
+        if (harness::TestLanguage() == QLatin1String(message.langue))
+            return QString::fromUtf16(message.texte);
+    }
+    ADD_FAILURE() << "no message for " << harness::TestLanguage().toStdString();
+    return {};
+}
+
 TEST(Writer, MoreThanTwelveIntegerDigitsShowTheRangeMarkAndTheAlertOnce)
 {
     const char16_t *tropgrands[] = {u"1234567890123", u"1000000000000.5", u"12345678901234567", u"-0001234567890123"};
@@ -150,7 +174,7 @@ TEST(Writer, MoreThanTwelveIntegerDigitsShowTheRangeMarkAndTheAlertOnce)
         });
         EXPECT_EQ(Ecrire(QString::fromUtf16(arabe), false), QStringLiteral("??????"));
         EXPECT_EQ(alertes, 1);
-        EXPECT_EQ(harness::LastMessage(), langues::lxhorslimites().replace(QLatin1Char('\r'), QLatin1Char('\n')));
+        EXPECT_EQ(harness::LastMessage(), MessageHorsLimites());
         EXPECT_TRUE(arabechinois::tropbig);
         EXPECT_TRUE(Fpr()->EFcr()->HasFocus());
     }

@@ -1,3 +1,5 @@
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
@@ -18,6 +20,19 @@ using harness::StartConverter;
 using user::Choose;
 
 namespace {
+
+// The messages of the two help commands in the interface language of the test.
+QStringList HelpMessagesOfTheInterface()
+{
+    const QString language = harness::TestLanguage();
+    if (language == QLatin1String("fr"))
+        return {QString::fromUtf16(u"«\u00A0Règles d'écriture\u00A0» est introuvable."),
+            QString::fromUtf16(u"«\u00A0Aide de Hanum\u00A0» est introuvable.")};
+    if (language == QLatin1String("en"))
+        return {QString::fromUtf16(u"“Rules of writing” not found."), QString::fromUtf16(u"“Hanum help” not found.")};
+    ADD_FAILURE() << "no messages for " << language.toStdString();
+    return {};
+}
 
 class ChangedResources : public ::testing::Test
 {
@@ -68,34 +83,50 @@ TEST_F(ChangedResources, WithoutTheTextesFolderBothHelpCommandsSayTheirPageIsMis
         auto *box = qobject_cast<QMessageBox *>(modal);
         ASSERT_NE(box, nullptr);
         messages.append(box->text());
-        box->buttons().value(0)->click();
+        ASSERT_EQ(box->buttons().size(), 1);
+        user::Click(box->buttons().constFirst());
     });
 
-    Choose(QStringLiteral("aideregles"));
-    Choose(QStringLiteral("aideaideaHanum"));
+    QWidget *converter = user::WindowOnScreen("Fpr");
+    ASSERT_NE(converter, nullptr);
+    user::Choose(converter, QStringLiteral("aideregles"));
+    user::Choose(converter, QStringLiteral("aideaideaHanum"));
 
     EXPECT_TRUE(catcher.opened.isEmpty());
-    EXPECT_EQ(messages, QStringList({langues::lxlefichierregleestintrouvable(), langues::lxlefichieraideestintrouvable()}));
+    EXPECT_EQ(messages, HelpMessagesOfTheInterface());
 }
 
 TEST_F(ChangedResources, ReturnPressesTheSettingsButtonUntilItHasBeenUsedThenOk)
 {
     WriteMarkingScript();
-    StartConverter();
-    harness::SetPreferences({true, false, false, true});
-    class Fbienvenueavec *welcome = Fbienvenueavec();
-    welcome->Show();
+    // No preferences file: the welcome window shows at launch.
+    harness::ForgetPreferences();
+    bool shown = false;
+    bool closedByOk = false;
+    harness::Launch([&](QWidget *) {
+        auto *welcome = user::WindowOnScreen<class Fbienvenueavec>("Fbienvenueavec");
+        ASSERT_NE(welcome, nullptr);
+        shown = true;
+        QApplication::setActiveWindow(welcome);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(welcome));
 
-    QTest::keyClick(welcome, Qt::Key_Return);
-    EXPECT_EQ(WaitForMark(), QStringLiteral("0:\n"));
-    EXPECT_FALSE(welcome->IsClosed()) << "the window stays open over the settings";
-    EXPECT_FALSE(welcome->PushButton1()->Default());
-    EXPECT_TRUE(welcome->PushButton2()->Default());
-    EXPECT_TRUE(SavedPreferences().isEmpty());
+        user::Key(Qt::Key_Return);
+        EXPECT_EQ(WaitForMark(), QStringLiteral("0:\n"));
+        EXPECT_EQ(user::WindowOnScreen("Fbienvenueavec"), welcome) << "the window stays open over the settings";
+        EXPECT_FALSE(welcome->PushButton1()->Default());
+        EXPECT_TRUE(welcome->PushButton2()->Default());
+        EXPECT_TRUE(SavedPreferences().isEmpty());
 
-    QTest::keyClick(welcome, Qt::Key_Return);
-    EXPECT_TRUE(welcome->IsClosed());
-    EXPECT_EQ(SavedPreferences(), harness::PreferenceBytes(true, false, false, true));
+        user::Key(Qt::Key_Return);
+        closedByOk = user::WindowOnScreen("Fbienvenueavec") == nullptr;
+        // Ends the launch should Return have missed OK.
+        if (!closedByOk)
+            welcome->close();
+    });
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(closedByOk);
+    // The defaults of a missing file in a Western interface, saved by OK.
+    EXPECT_EQ(SavedPreferences(), harness::PreferenceBytes(true, true, true, true));
 }
 
 TEST_F(ChangedResources, TheSettingsScriptGetsItsParametersInOrder)

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "app/App.h"
@@ -17,8 +18,6 @@
 #include "texts/langues.h"
 #include "window/Fpr.h"
 
-using user::Choose;
-
 namespace {
 
 QString S(const char16_t *s) { return QString::fromUtf16(s); }
@@ -29,6 +28,15 @@ int VisibleWindows()
     for (const QWidget *widget : QApplication::topLevelWidgets())
         visible += widget->isVisible() ? 1 : 0;
     return visible;
+}
+
+class Fpr *Converter() { return user::WindowOnScreen<class Fpr>("Fpr"); }
+
+// In front and active, as after a launch on a desktop: keys go to its focused field.
+void Activate(QWidget *window)
+{
+    QApplication::setActiveWindow(window);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
 }
 
 // What the welcome window showed when it opened, and what its language button did.
@@ -43,8 +51,8 @@ struct Welcome {
 void LaunchAndAnswer(Welcome &seen)
 {
     harness::ForgetPreferences();
-    harness::Launch([&seen](QWidget *modal) {
-        auto *welcome = dynamic_cast<class Fbienvenueavec *>(modal);
+    harness::Launch([&seen](QWidget *) {
+        auto *welcome = user::WindowOnScreen<class Fbienvenueavec>("Fbienvenueavec");
         ASSERT_NE(welcome, nullptr);
         seen.opened = true;
         seen.page = welcome->Canvas3()->Backdrop();
@@ -56,9 +64,9 @@ void LaunchAndAnswer(Welcome &seen)
         welcome->grab();
 
         const int windows = VisibleWindows();
-        welcome->PushButton1()->click();
+        user::Click(welcome->PushButton1());
         seen.settingsShowedNothing = VisibleWindows() == windows;
-        seen.stayedOpen = !welcome->IsClosed() && welcome->Visible();
+        seen.stayedOpen = user::WindowOnScreen("Fbienvenueavec") == welcome;
         welcome->Close();
     });
     // The program's event loop deletes the closed welcome window before any input; these
@@ -66,8 +74,9 @@ void LaunchAndAnswer(Welcome &seen)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// The texts of the message boxes that the help commands show.
-QStringList HelpMessages()
+// The texts of the message boxes that the help commands show, chosen from the Help menu;
+// the rules of writing are offered in the Western interfaces only.
+QStringList HelpMessages(bool rulesOffered)
 {
     QStringList messages;
     harness::AnswerModals([&messages](QWidget *modal) {
@@ -75,15 +84,37 @@ QStringList HelpMessages()
         messages.append(box ? box->text() : QStringLiteral("(not a message box)"));
         modal->close();
     });
-    // The Chinese interfaces do not offer the rules.
-    if (aideregles()->Visible())
-        Choose(QStringLiteral("aideregles"));
-    Choose(QStringLiteral("aideaideaHanum"));
+    if (rulesOffered)
+        user::Choose(Converter(), QStringLiteral("aideregles"));
+    user::Choose(Converter(), QStringLiteral("aideaideaHanum"));
     harness::AnswerModals({});
     return messages;
 }
 
-QString Shown(QString message) { return message.replace(QLatin1Char('\r'), QLatin1Char('\n')); }
+// The messages of the two help commands in the interface language of the test, whose table
+// was read when the program started (de has no table of its own and gets the English one).
+QStringList HelpMessagesOfTheInterface()
+{
+    struct Row {
+        const char *language;
+        QStringList messages;
+    };
+    const Row rows[] = {
+        {"en", {S(u"“Rules of writing” not found."), S(u"“Hanum help” not found.")}},
+        {"de", {S(u"“Rules of writing” not found."), S(u"“Hanum help” not found.")}},
+        {"fr", {S(u"«\u00A0Règles d'écriture\u00A0» est introuvable."), S(u"«\u00A0Aide de Hanum\u00A0» est introuvable.")}},
+        {"zh_CN", {S(u"找不到“Hanum 帮助”。")}},
+        {"zh_TW", {S(u"找不到「Hanum 說明」。")}},
+    };
+    for (const Row &row : rows) {
+        if (harness::TestLanguage() == QLatin1String(row.language))
+            return row.messages;
+    }
+    ADD_FAILURE() << "no messages for " << harness::TestLanguage().toStdString();
+    return {};
+}
+
+bool ChineseInterface() { return harness::TestLanguage().startsWith(QLatin1String("zh")); }
 
 class MissingResources : public ::testing::Test
 {
@@ -119,22 +150,20 @@ TEST_F(MissingResources, TheLaunchCompletesWithoutPicturesAndEveryCommandFallsBa
     EXPECT_TRUE(seen.settingsShowedNothing);
     EXPECT_TRUE(seen.stayedOpen);
 
-    EXPECT_TRUE(Fpr()->Visible());
+    class Fpr *converter = Converter();
+    ASSERT_NE(converter, nullptr);
     EXPECT_EQ(App()->position, App::positionEFca);
-    user::ClickAndType(Fpr()->EFca(), S(u"三"));
-    EXPECT_EQ(Fpr()->EFcr()->Text(), QStringLiteral("3"));
+    Activate(converter);
+    user::ClickAndType(converter->EFca(), S(u"三"));
+    EXPECT_EQ(converter->EFcr()->Text(), QStringLiteral("3"));
 
-    Choose(QStringLiteral("menuapropos"));
-    class fapropos *about = fapropos();
-    EXPECT_TRUE(about->Visible());
+    user::Choose(converter, QStringLiteral("menuapropos"));
+    auto *about = user::WindowOnScreen<class fapropos>("fapropos");
+    ASSERT_NE(about, nullptr);
     EXPECT_EQ(about->Find<fw::Canvas>(QStringLiteral("Canvas1"))->Backdrop(), nullptr);
     about->grab();
 
-    QStringList expected;
-    if (aideregles()->Visible())
-        expected << Shown(langues::lxlefichierregleestintrouvable());
-    expected << Shown(langues::lxlefichieraideestintrouvable());
-    EXPECT_EQ(HelpMessages(), expected);
+    EXPECT_EQ(HelpMessages(!ChineseInterface()), HelpMessagesOfTheInterface());
 }
 
 // The table of the interface language is read when the program starts: with the folder
@@ -161,15 +190,18 @@ TEST_F(MissingResources, WithoutTranslationsTheTextsAreTheBuiltInDefaults)
     EXPECT_EQ(seen.okCaption, QString());
     EXPECT_TRUE(seen.stayedOpen);
 
-    EXPECT_EQ(Fpr()->StaticText1()->Text(), S(u"汉字"));
-    EXPECT_EQ(Fpr()->StaticText5()->Text(), QStringLiteral("Arabic numerals"));
-    EXPECT_EQ(Fpr()->StaticText4()->Top(), 189);
+    class Fpr *converter = Converter();
+    ASSERT_NE(converter, nullptr);
+    EXPECT_EQ(converter->StaticText1()->Text(), S(u"汉字"));
+    EXPECT_EQ(converter->StaticText5()->Text(), QStringLiteral("Arabic numerals"));
+    EXPECT_EQ(converter->StaticText4()->Top(), 189);
     // The notice runs the built-in names together and keeps the line's size.
-    user::ClickAndType(Fpr()->EFca(), S(u"貳"));
-    EXPECT_EQ(Fpr()->StaticText4()->Text(), QStringLiteral("Yes, but some characters do not matchSimplified chineseUsual notation"));
-    EXPECT_EQ(Fpr()->StaticText4()->TextSize(), 12);
+    Activate(converter);
+    user::ClickAndType(converter->EFca(), S(u"貳"));
+    EXPECT_EQ(converter->StaticText4()->Text(), QStringLiteral("Yes, but some characters do not matchSimplified chineseUsual notation"));
+    EXPECT_EQ(converter->StaticText4()->TextSize(), 12);
     EXPECT_EQ(Menu()->Lookup(QStringLiteral("menuapropos"))->Text(), QStringLiteral("About Hanum"));
     EXPECT_TRUE(aideregles()->Visible());
     EXPECT_EQ(
-        HelpMessages(), QStringList({QStringLiteral("\"Rules of writing\" not found."), QStringLiteral("\"Hanum Help\" not found.")}));
+        HelpMessages(true), QStringList({QStringLiteral("\"Rules of writing\" not found."), QStringLiteral("\"Hanum Help\" not found.")}));
 }

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-#include "menus/Menu.h"
 #include "support/Harness.h"
 #include "support/User.h"
 #include "window/Fpr.h"
@@ -16,6 +15,39 @@ QString Z(const char16_t *s) { return QString::fromUtf16(s); }
 fw::EditField *Field(const char16_t *name) { return ::Fpr()->Content()->findChild<fw::EditField *>(Z(name)); }
 
 fw::EditField *Other(fw::EditField *field) { return field == ::Fpr()->EFca() ? ::Fpr()->EFcr() : ::Fpr()->EFca(); }
+
+// The notice naming the traditional financial set, in the interface language of the test.
+QString TraditionalFinancialNotice()
+{
+    const QString language = harness::TestLanguage();
+    if (language == QLatin1String("fr"))
+        return Z(u"Tout n'est pas en \"Chinois traditionnel Notation financière\".");
+    if (language == QLatin1String("zh_CN"))
+        return Z(u"有些字不是繁体大写的。");
+    if (language == QLatin1String("zh_TW"))
+        return Z(u"有些字不是繁體大寫的。");
+    // German has no table of its own and gets the English one.
+    if (language == QLatin1String("en") || language == QLatin1String("de"))
+        return Z(u"Not all characters are in \"Traditional Chinese Financial notation\".");
+    ADD_FAILURE() << "no notice for " << language.toStdString();
+    return {};
+}
+
+// Keys pressed in turn on the focused field: ⇤ is Home, ← the left arrow, ⌦ Delete; any
+// other character is typed.
+void Press(const QString &keys)
+{
+    for (const QChar key : keys) {
+        if (key == u'⇤')
+            user::Key(Qt::Key_Home);
+        else if (key == u'←')
+            user::Key(Qt::Key_Left);
+        else if (key == u'⌦')
+            user::Key(Qt::Key_Delete);
+        else
+            user::Type(key);
+    }
+}
 
 TEST(Fields, BlanksTrimmedFromTheFrontTakeTheCaretBackWithTheText)
 {
@@ -37,12 +69,39 @@ TEST(Fields, BlanksTrimmedFromTheFrontTakeTheCaretBackWithTheText)
         SCOPED_TRACE(Z(row.field).toStdString() + " " + Z(row.typed).toStdString() + " then " + Z(row.then).toStdString());
         harness::StartConverter();
         fw::EditField *field = Field(row.field);
-        user::Click(field);
-        user::Type(Z(row.typed));
+        user::ClickAndType(field, Z(row.typed));
         user::Key(Qt::Key_Home);
         user::Type(Z(row.blanks));
         EXPECT_EQ(field->Text(), Z(row.typed)) << "the blanks are trimmed at once";
         user::Type(Z(row.then));
+        EXPECT_EQ(field->Text(), Z(row.text));
+        EXPECT_EQ(Other(field)->Text(), Z(row.other));
+    }
+}
+
+TEST(Fields, TypingGoesOnAtTheCaretAfterABlankAtTheEndIsTrimmed)
+{
+    struct Row {
+        const char16_t *field;
+        const char16_t *keys;
+        const char16_t *text;
+        const char16_t *other;
+    };
+    const Row rows[] = {
+        // A blank typed at the end, and the number goes on after it.
+        {u"EFcr", u"1 000", u"1000", u"一千"},
+        {u"EFcr", u"12 3", u"123", u"一百二十三"},
+        {u"EFca", u"一百 五十", u"一百五十", u"150"},
+        // A blank typed in the middle becomes the end once what follows it is deleted.
+        {u"EFcr", u"159← ⌦0", u"150", u"一百五十"},
+        {u"EFca", u"一百五十←← ⌦⌦零五", u"一百零五", u"105"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(Z(row.field).toStdString() + " " + Z(row.keys).toStdString());
+        harness::StartConverter();
+        fw::EditField *field = Field(row.field);
+        user::Click(field);
+        Press(Z(row.keys));
         EXPECT_EQ(field->Text(), Z(row.text));
         EXPECT_EQ(Other(field)->Text(), Z(row.other));
     }
@@ -62,8 +121,7 @@ TEST(Fields, TheFirstClickIntoEitherFieldTakesBothPlaceholdersAwayForGood)
         EXPECT_FALSE(window->StaticText5()->isVisible());
 
         // Nothing brings them back: the other field, typing, clearing everything.
-        user::Click(Other(Field(name)));
-        user::Type(QStringLiteral("1"));
+        user::ClickAndType(Other(Field(name)), QStringLiteral("1"));
         user::Click(window->BevelButton2());
         EXPECT_TRUE(window->EFca()->Text().isEmpty());
         EXPECT_FALSE(window->StaticText1()->isVisible());
@@ -76,8 +134,7 @@ TEST(Fields, AClickBackIntoTheChineseFieldReadsItAgainWithItsNotice)
     harness::StartConverter(harness::Set::SimpUsual);
     class Fpr *window = ::Fpr();
     // 壹 is the financial one: the text converts, with the notice.
-    user::Click(window->EFca());
-    user::Type(Z(u"壹百"));
+    user::ClickAndType(window->EFca(), Z(u"壹百"));
     const QString notice = window->StaticText4()->Text();
     ASSERT_FALSE(notice.isEmpty());
 
@@ -90,9 +147,7 @@ TEST(Fields, AClickBackIntoTheChineseFieldReadsItAgainWithItsNotice)
     EXPECT_EQ(window->StaticText4()->Text(), notice);
     user::Click(window->EFca());
     EXPECT_EQ(window->EFcr()->Text(), QStringLiteral("100"));
-    const QString renewed = window->StaticText4()->Text();
-    EXPECT_TRUE(renewed.contains(caracteresChinoistraditionnel()->Text())) << renewed.toStdString();
-    EXPECT_TRUE(renewed.contains(caracteresnotationfinanciere()->Text())) << renewed.toStdString();
+    EXPECT_EQ(window->StaticText4()->Text(), TraditionalFinancialNotice());
 
     // A text of the selected set alone reads without it.
     user::Key(Qt::Key_Home);

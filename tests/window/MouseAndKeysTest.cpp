@@ -1,6 +1,8 @@
 // Clicks on the converter window's buttons and keys typed after them.
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QMessageBox>
 #include <gtest/gtest.h>
 
 #include "support/Harness.h"
@@ -96,6 +98,47 @@ TEST_F(MouseAndKeys, TheOutOfRangeAlertIsTitledWithTheProgramsName)
     Type(QStringLiteral("1234567890123"));
     EXPECT_EQ(Chinese(), QStringLiteral("??????"));
     EXPECT_EQ(title, QStringLiteral("Hanum"));
+}
+
+// The alert a person reads after typing thirteen integer digits, in the interface language
+// (de has no table of its own and gets the English one).
+TEST_F(MouseAndKeys, TheOutOfRangeAlertSpeaksTheInterfaceLanguage)
+{
+    struct Row {
+        const char *language;
+        const char16_t *message;
+        const char16_t *button;
+    };
+    const Row rows[] = {
+        {"en", u"Out of range:\nUse only numbers between -999999999999.99 and 999999999999.99.", u"OK"},
+        {"de", u"Out of range:\nUse only numbers between -999999999999.99 and 999999999999.99.", u"OK"},
+        // The capital N comes with the change to the French table; until it is in, this row fails.
+        {"fr", u"Hors limites\u00A0:\nN'utilisez que des nombres compris entre -999999999999.99 et 999999999999.99.", u"OK"},
+        {"zh_CN", u"超出范围：\n只能使用 -999999999999.99\n到 999999999999.99 之间的数。", u"确定"},
+        {"zh_TW", u"超出範圍：\n只能使用 -999999999999.99\n到 999999999999.99 之間的數。", u"確定"},
+    };
+    const Row *expected = nullptr;
+    for (const Row &row : rows) {
+        if (harness::TestLanguage() == QLatin1String(row.language))
+            expected = &row;
+    }
+    ASSERT_NE(expected, nullptr) << "no alert for " << harness::TestLanguage().toStdString();
+
+    QString message;
+    QStringList buttons;
+    harness::AnswerModals([&](QWidget *modal) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            message = box->text();
+            for (const QAbstractButton *button : box->buttons())
+                buttons.append(button->text());
+        }
+        modal->close();
+    });
+    Click("EFcr");
+    Type(QStringLiteral("1234567890123"));
+    EXPECT_EQ(Chinese(), QStringLiteral("??????"));
+    EXPECT_EQ(message, Z(expected->message));
+    EXPECT_EQ(buttons, QStringList {Z(expected->button)});
 }
 
 } // namespace
