@@ -111,28 +111,41 @@ int EditField::ScrollPosition() const { return verticalScrollBar()->value(); }
 
 void EditField::SetScrollPosition(int line)
 {
+    AskScroll([this, line] {
+        if (verticalScrollBar()->value() != line)
+            verticalScrollBar()->setValue(line);
+    });
+}
+
+void EditField::ScrollToCaret()
+{
+    AskScroll([this] { ensureCursorVisible(); });
+}
+
+// Scrolls at once, and remembers the scroll while the field handles an edit of the user's.
+void EditField::AskScroll(const std::function<void()> &scroll)
+{
     if (inUserEdit_)
-        scrollAskedInUserEdit_ = line;
-    if (verticalScrollBar()->value() != line)
-        verticalScrollBar()->setValue(line);
+        scrollAskedInUserEdit_ = scroll;
+    scroll();
 }
 
 // Qt scrolls to the caret after the TextChange handler has run, inside its own handling
-// of the key, commit, paste or drop; the program's scroll position is put back after it.
+// of the key, commit, paste or drop; the program's scroll is done again after it.
 bool EditField::HandleUserEdit(const std::function<bool()> &handle)
 {
     if (inUserEdit_)
         return handle();
     inUserEdit_ = true;
     changedInUserEdit_ = false;
-    scrollAskedInUserEdit_.reset();
+    scrollAskedInUserEdit_ = nullptr;
     const QPointer<EditField> alive(this);
     const bool result = handle();
     if (!alive)
         return result;
     inUserEdit_ = false;
     if (changedInUserEdit_ && scrollAskedInUserEdit_)
-        SetScrollPosition(*scrollAskedInUserEdit_);
+        scrollAskedInUserEdit_();
     return result;
 }
 
