@@ -130,6 +130,17 @@ void EditField::AskScroll(const std::function<void()> &scroll)
     scroll();
 }
 
+void EditField::SetTextMargins(int horizontal, int vertical)
+{
+    // The document's margin is the same on every side; the viewport's margins add the rest,
+    // painted white like the text area rather than showing the window behind the field.
+    const int shared = qMin(horizontal, vertical);
+    document()->setDocumentMargin(shared);
+    setViewportMargins(horizontal - shared, vertical - shared, horizontal - shared, vertical - shared);
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+}
+
 // Qt scrolls to the caret after the TextChange handler has run, inside its own handling
 // of the key, commit, paste or drop; the program's scroll is done again after it.
 bool EditField::HandleUserEdit(const std::function<bool()> &handle)

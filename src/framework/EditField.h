@@ -37,6 +37,10 @@ public:
     // user's typing, paste or drop, it holds once that handling is over, as a position does.
     void ScrollToCaret();
 
+    // The blank between the border and the text, in pixels: at the left and right, and at the
+    // top and bottom.
+    void SetTextMargins(int horizontal, int vertical);
+
     // Gives this field the focus; raises GotFocus before returning when the focus moves.
     void SetFocus();
     bool HasFocus() const;
