@@ -1,5 +1,6 @@
 #include "EditField.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScrollBar>
@@ -13,6 +14,19 @@
 namespace fw {
 
 namespace {
+
+bool IsMouseEvent(const QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        return true;
+    default:
+        return false;
+    }
+}
 
 // Focus that comes and goes with the window's activation or a menu is not the user's doing.
 bool ComesFromUser(const QFocusEvent *event)
@@ -162,7 +176,23 @@ bool EditField::HandleUserEdit(const std::function<bool()> &handle)
 
 bool EditField::event(QEvent *event)
 {
+    if (IsMouseEvent(event))
+        return PassToText(static_cast<QMouseEvent *>(event));
     return HandleUserEdit([&] { return Control<QPlainTextEdit>::event(event); });
+}
+
+// The mouse on the border or the margins around the text acts at the nearest point of the
+// text area, where Qt would otherwise ignore it once it had given the field the focus.
+bool EditField::PassToText(QMouseEvent *event)
+{
+    QWidget *text = viewport();
+    const QPointF at = text->mapFrom(this, event->position());
+    const QPointF inside(qBound(0.0, at.x(), qreal(text->width() - 1)), qBound(0.0, at.y(), qreal(text->height() - 1)));
+    QMouseEvent moved(event->type(), inside, event->scenePosition(), event->globalPosition(), event->button(), event->buttons(),
+        event->modifiers(), event->pointingDevice());
+    QApplication::sendEvent(text, &moved);
+    event->setAccepted(moved.isAccepted());
+    return true;
 }
 
 // Clicks, drops and the context menu's commands reach the field through its viewport.
