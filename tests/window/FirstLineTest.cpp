@@ -14,9 +14,9 @@
 
 namespace {
 
-// The largest number: three lines of the Chinese field, which shows one and a half.
+// The largest number: three lines of the Chinese field, which shows less than two.
 const QString kLongChinese = QString::fromUtf16(u"九千九百九十九亿九千九百九十九万九千九百九十九点九九九九九九九");
-// Two lines of the Arabic field.
+// Two lines of the Arabic field; its fourteen digits take two lines of the Chinese field.
 const QString kLongArabic = QStringLiteral("0.") + QStringLiteral("1234567890").repeated(4);
 
 using namespace user;
