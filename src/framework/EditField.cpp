@@ -1,5 +1,6 @@
 #include "EditField.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScrollBar>
@@ -13,6 +14,19 @@
 namespace fw {
 
 namespace {
+
+bool IsMouseEvent(const QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        return true;
+    default:
+        return false;
+    }
+}
 
 // Focus that comes and goes with the window's activation or a menu is not the user's doing.
 bool ComesFromUser(const QFocusEvent *event)
@@ -111,34 +125,74 @@ int EditField::ScrollPosition() const { return verticalScrollBar()->value(); }
 
 void EditField::SetScrollPosition(int line)
 {
+    AskScroll([this, line] {
+        if (verticalScrollBar()->value() != line)
+            verticalScrollBar()->setValue(line);
+    });
+}
+
+void EditField::ScrollToCaret()
+{
+    AskScroll([this] { ensureCursorVisible(); });
+}
+
+// Scrolls at once, and remembers the scroll while the field handles an edit of the user's.
+void EditField::AskScroll(const std::function<void()> &scroll)
+{
     if (inUserEdit_)
-        scrollAskedInUserEdit_ = line;
-    if (verticalScrollBar()->value() != line)
-        verticalScrollBar()->setValue(line);
+        scrollAskedInUserEdit_ = scroll;
+    scroll();
+}
+
+void EditField::SetTextMargins(int horizontal, int vertical)
+{
+    // The document's margin is the same on every side; the viewport's margins add the rest,
+    // painted white like the text area rather than showing the window behind the field.
+    const int shared = qMin(horizontal, vertical);
+    document()->setDocumentMargin(shared);
+    setViewportMargins(horizontal - shared, vertical - shared, horizontal - shared, vertical - shared);
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
 }
 
 // Qt scrolls to the caret after the TextChange handler has run, inside its own handling
-// of the key, commit, paste or drop; the program's scroll position is put back after it.
+// of the key, commit, paste or drop; the program's scroll is done again after it.
 bool EditField::HandleUserEdit(const std::function<bool()> &handle)
 {
     if (inUserEdit_)
         return handle();
     inUserEdit_ = true;
     changedInUserEdit_ = false;
-    scrollAskedInUserEdit_.reset();
+    scrollAskedInUserEdit_ = nullptr;
     const QPointer<EditField> alive(this);
     const bool result = handle();
     if (!alive)
         return result;
     inUserEdit_ = false;
     if (changedInUserEdit_ && scrollAskedInUserEdit_)
-        SetScrollPosition(*scrollAskedInUserEdit_);
+        scrollAskedInUserEdit_();
     return result;
 }
 
 bool EditField::event(QEvent *event)
 {
+    if (IsMouseEvent(event))
+        return PassToText(static_cast<QMouseEvent *>(event));
     return HandleUserEdit([&] { return Control<QPlainTextEdit>::event(event); });
+}
+
+// The mouse on the border or the margins around the text acts at the nearest point of the
+// text area, where Qt would otherwise ignore it once it had given the field the focus.
+bool EditField::PassToText(QMouseEvent *event)
+{
+    QWidget *text = viewport();
+    const QPointF at = text->mapFrom(this, event->position());
+    const QPointF inside(qBound(0.0, at.x(), qreal(text->width() - 1)), qBound(0.0, at.y(), qreal(text->height() - 1)));
+    QMouseEvent moved(event->type(), inside, event->scenePosition(), event->globalPosition(), event->button(), event->buttons(),
+        event->modifiers(), event->pointingDevice());
+    QApplication::sendEvent(text, &moved);
+    event->setAccepted(moved.isAccepted());
+    return true;
 }
 
 // Clicks, drops and the context menu's commands reach the field through its viewport.

@@ -2,7 +2,6 @@
 
 #include <QPlainTextEdit>
 #include <functional>
-#include <optional>
 
 #include "Control.h"
 #include "FocusEvents.h"
@@ -34,6 +33,13 @@ public:
     // user's typing, paste or drop holds once that handling is over.
     int ScrollPosition() const;
     void SetScrollPosition(int line);
+    // Scrolls just enough to show the caret's line whole; asked while the field handles the
+    // user's typing, paste or drop, it holds once that handling is over, as a position does.
+    void ScrollToCaret();
+
+    // The blank between the border and the text, in pixels: at the left and right, and at the
+    // top and bottom.
+    void SetTextMargins(int horizontal, int vertical);
 
     // Gives this field the focus; raises GotFocus before returning when the focus moves.
     void SetFocus();
@@ -62,13 +68,15 @@ private:
     void RaiseTextChange();
     void TakeFocus();
     bool HandleUserEdit(const std::function<bool()> &handle);
+    bool PassToText(QMouseEvent *event);
+    void AskScroll(const std::function<void()> &scroll);
 
     bool italic_ = false;
     // While the field handles an edit of the user's: whether its text changed, and the
-    // last scroll position that the program set meanwhile.
+    // last scroll that the program asked for meanwhile.
     bool inUserEdit_ = false;
     bool changedInUserEdit_ = false;
-    std::optional<int> scrollAskedInUserEdit_;
+    std::function<void()> scrollAskedInUserEdit_;
 };
 
 } // namespace fw

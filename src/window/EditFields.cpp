@@ -22,22 +22,31 @@ void UnPasEnArriere(fw::EditField *field)
     field->SetSelText(QString());
 }
 
+// The field being typed in keeps its caret in sight; the other shows its first line.
+void ShowAfterChange(fw::EditField *field)
+{
+    if (field->HasFocus())
+        field->ScrollToCaret();
+    else
+        field->SetScrollPosition(0);
+}
+
 } // namespace
 
 void Fpr::EFca_TextChange()
 {
     StaticText4()->SetText(QString());
     chinoisarabe::cachange();
-    EFca()->SetScrollPosition(0);
-    EFcr()->SetScrollPosition(0);
+    ShowAfterChange(EFca());
+    ShowAfterChange(EFcr());
 }
 
 void Fpr::EFcr_TextChange()
 {
     // The notice line is left alone: a Chinese text written by the converter clears it.
     arabechinois::crchange();
-    EFca()->SetScrollPosition(0);
-    EFcr()->SetScrollPosition(0);
+    ShowAfterChange(EFca());
+    ShowAfterChange(EFcr());
 }
 
 bool Fpr::EFca_MouseDown(int, int)

@@ -144,6 +144,9 @@ void Fpr::CreateControls0()
     chinese->SetHelpTag(langues::lhca());
     chinese->SetBounds(12, 146, 262, 41);
     chinese->SetTextSize(18);
+    // Two lines of characters are taller than the field: without a blank above and below the
+    // text, the first line stays whole and most of the second shows under it.
+    chinese->SetTextMargins(2, 0);
     ApplyFieldDesign(chinese);
     chinese->TextChange = [this] { EFca_TextChange(); };
     chinese->MouseDown = [this](int x, int y) { return EFca_MouseDown(x, y); };

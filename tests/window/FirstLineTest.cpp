@@ -1,9 +1,10 @@
-// After every change of a field, both fields show their first line, once Qt has finished
-// its own handling of what the user did.
+// After every change of a field, once Qt has finished its own handling of what the user did,
+// the field being typed in shows its caret and the other field its first line.
 
 #include <QApplication>
 #include <QClipboard>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -14,9 +15,9 @@
 
 namespace {
 
-// The largest number: three lines of the Chinese field, which shows one and a half.
+// The largest number: three lines of the Chinese field, which shows less than two.
 const QString kLongChinese = QString::fromUtf16(u"九千九百九十九亿九千九百九十九万九千九百九十九点九九九九九九九");
-// Two lines of the Arabic field.
+// Two lines of the Arabic field; its fourteen digits take two lines of the Chinese field.
 const QString kLongArabic = QStringLiteral("0.") + QStringLiteral("1234567890").repeated(4);
 
 using namespace user;
@@ -24,6 +25,12 @@ using FirstLine = UserFixture;
 
 int ShownLine(fw::EditField *field) { return field->verticalScrollBar()->value(); }
 int LastLine(fw::EditField *field) { return field->verticalScrollBar()->maximum(); }
+
+// Whether the rectangle, in the coordinates of the area that shows the text, lies wholly in it.
+bool Shows(fw::EditField *field, const QRect &rect) { return field->viewport()->rect().contains(rect); }
+
+// The caret of the first line's start, which is as high as that line.
+QRect FirstLineRect(fw::EditField *field) { return field->cursorRect(QTextCursor(field->document())); }
 
 // The character key that types each character of the simplified usual set.
 const char *CharacterKey(QChar c)
@@ -55,11 +62,11 @@ void PasteFromMenu(const char *field, const QString &text)
     Choose(QStringLiteral("EditPaste"));
 }
 
-TEST_F(FirstLine, BothFieldsShowTheirFirstLineAfterEveryWayOfChangingAField)
+TEST_F(FirstLine, TheFieldTypedInShowsItsCaretAndTheOtherItsFirstLine)
 {
     struct Row {
         const char *how;
-        const char *field; // the field written, which overflows its box
+        const char *field; // the field written, which overflows its box and has the focus
         std::function<void()> change;
     };
     const Row rows[] = {
@@ -100,10 +107,45 @@ TEST_F(FirstLine, BothFieldsShowTheirFirstLineAfterEveryWayOfChangingAField)
         row.change();
         QApplication::processEvents();
         fw::EditField *written = Fpr()->Find<fw::EditField>(QLatin1String(row.field));
+        fw::EditField *other = written == Fpr()->EFca() ? Fpr()->EFcr() : Fpr()->EFca();
         ASSERT_GT(LastLine(written), 0) << "the text fits its field: nothing to scroll";
-        EXPECT_EQ(ShownLine(Fpr()->EFca()), 0);
-        EXPECT_EQ(ShownLine(Fpr()->EFcr()), 0);
+        ASSERT_EQ(FocusedName(), QLatin1String(row.field));
+        EXPECT_TRUE(Shows(written, written->cursorRect()));
+        EXPECT_EQ(ShownLine(other), 0);
+        EXPECT_TRUE(Shows(other, FirstLineRect(other)));
     }
+}
+
+TEST_F(FirstLine, TheChineseFieldWrittenFromTwelveTypedDigitsShowsItsFirstLine)
+{
+    // Leaves the Chinese field on its second line, where its caret was.
+    Click("EFca");
+    Type(QString::fromUtf16(u"一千二百三十四万五千六百七十八"));
+
+    Click("EFcr");
+    Key(Qt::Key_A, Qt::ControlModifier);
+    Type(QStringLiteral("987654321012"));
+    fw::EditField *chinese = Fpr()->EFca();
+    EXPECT_EQ(chinese->Text(), QString::fromUtf16(u"九千八百七十六亿五千四百三十二万一千零一十二"));
+    ASSERT_GT(LastLine(chinese), 0) << "the number fits its field: nothing to scroll";
+    EXPECT_EQ(ShownLine(chinese), 0);
+    EXPECT_TRUE(Shows(chinese, FirstLineRect(chinese)));
+}
+
+TEST_F(FirstLine, AFieldChangedWithoutTheFocusShowsItsFirstLine)
+{
+    // Text dropped after the 十二 written from the Arabic field, while that field is typed in:
+    // the drop leaves the Chinese field's caret on its third line, yet it shows its first line.
+    Click("EFcr");
+    Type(QStringLiteral("12"));
+    Drop("EFca", kLongChinese);
+    QApplication::processEvents();
+    fw::EditField *chinese = Fpr()->EFca();
+    ASSERT_EQ(FocusedName(), QStringLiteral("EFcr"));
+    EXPECT_EQ(chinese->Text(), QString::fromUtf16(u"十二") + kLongChinese);
+    ASSERT_GT(LastLine(chinese), 0) << "the text fits its field: nothing to scroll";
+    EXPECT_EQ(ShownLine(chinese), 0);
+    EXPECT_TRUE(Shows(chinese, FirstLineRect(chinese)));
 }
 
 } // namespace
