@@ -4,7 +4,7 @@
 # targets, or everything when none is given, with all cores.
 set -eu
 
-PACKAGES="cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
+PACKAGES="cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n libgl-dev
 libgtest-dev libbenchmark-dev fonts-wqy-microhei xvfb xauth"
 
 "$(dirname "$0")/install-missing.sh" $PACKAGES ${EXTRA_PACKAGES:-}

@@ -83,9 +83,12 @@ void App::Event_Open()
     if (langues::estlangue(langues::chinoistrad))
         PrepareWelcome(ImageTRAD(), false);
 
-    // The launch waits here while the welcome window is open.
+    // The launch waits here while the welcome window is open. Quitting from it ends the
+    // launch there: the converter window never shows.
     if (preflueafficherbienvenue)
         Fbienvenueavec()->ShowModal();
+    if (Quitting())
+        return;
 
     // The first moment the user sees the converter window.
     Fpr()->SetVisible(true);

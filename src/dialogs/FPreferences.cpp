@@ -21,6 +21,7 @@ void FPreferences::Layout()
 {
     SetTitle(langues::lfpreferences());
     SetFrame(MovableModal);
+    SetClosesOnEscape(true);
     SetSize(364, 420);
 }
 

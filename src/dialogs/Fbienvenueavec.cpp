@@ -11,6 +11,7 @@ void Fbienvenueavec::Layout()
 {
     SetTitle(langues::lfbienvenuetitre());
     SetFrame(Document);
+    SetClosesOnEscape(true);
     SetSize(501, 501);
     // The colour of the language pictures' page: the strip right of the 481-wide page and
     // the margins round the controls then read as the page, not as a grey seam.

@@ -38,6 +38,7 @@ fw::StaticText *AddText(fw::Window *window, const QString &name, QRect bounds, i
 void fapropos::Layout()
 {
     SetFrame(FloatingWindow);
+    SetClosesOnEscape(true);
     SetTitle(QString());
     SetBackColor(kBackground);
     SetSize(228, 284);

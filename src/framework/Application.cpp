@@ -48,6 +48,7 @@ void Application::Quit(int exitCode)
     // local loop (a modal window, a message box) return at once.
     if (QThread::currentThread()->loopLevel() == 0)
         return;
+    quitting_ = true;
     QCoreApplication::exit(exitCode);
 }
 

@@ -33,10 +33,14 @@ public:
     // Raised once, when the event loop starts.
     virtual void Event_Open() { }
 
+    // Leaves every event loop, a modal window's included.
     void Quit(int exitCode = 0);
+    // True once Quit has ended the loops: code that a modal window held up can stop there.
+    bool Quitting() const { return quitting_; }
 
 private:
     fw::MenuBar *menuBar_ = nullptr;
+    bool quitting_ = false;
     QHash<QString, std::function<bool()>> handlers_;
 };
 

@@ -60,6 +60,22 @@ RadioButton::RadioButton(QWidget *parent) : Control<QRadioButton>(parent)
         if (Action)
             Action();
     });
+    QObject::connect(this, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked)
+            BecomeTabStopOfGroup();
+    });
+}
+
+// Qt leaves a group's other buttons out of the Tab order only once one of them takes the
+// focus; until then Tab enters at the group's first button, whichever is selected. Doing
+// it as the selection changes, from code as well as from the user, makes Tab land on the
+// selected button. The arrow keys then move through the whole group, as Qt has them do.
+void RadioButton::BecomeTabStopOfGroup()
+{
+    for (RadioButton *radio : parentWidget()->findChildren<RadioButton *>(Qt::FindDirectChildrenOnly)) {
+        const Qt::FocusPolicy policy = radio->focusPolicy();
+        radio->setFocusPolicy(radio == this ? Qt::FocusPolicy(policy | Qt::TabFocus) : Qt::FocusPolicy(policy & ~Qt::TabFocus));
+    }
 }
 
 DisclosureTriangle::DisclosureTriangle(QWidget *parent) : Control<QToolButton>(parent)

@@ -66,7 +66,8 @@ private:
     bool captionDrawnByWindow_ = false;
 };
 
-// A radio button; the radio buttons of one parent form one group.
+// A radio button; the radio buttons of one parent form one group. Tab enters a group at its
+// selected button, and the arrow keys move the selection within the group.
 class RadioButton : public Control<QRadioButton>
 {
 public:
@@ -78,6 +79,9 @@ public:
     void SetValue(bool value) { setChecked(value); }
 
     std::function<void()> Action;
+
+private:
+    void BecomeTabStopOfGroup();
 };
 
 // A fold triangle: Value true is open. A click turns Value over; setting Value raises Action.

@@ -176,10 +176,14 @@ bool EditField::HandleUserEdit(const std::function<bool()> &handle)
 
 bool EditField::event(QEvent *event)
 {
-    if (IsMouseEvent(event))
+    if (IsMouseEvent(event) && OutsideText(static_cast<QMouseEvent *>(event)))
         return PassToText(static_cast<QMouseEvent *>(event));
     return HandleUserEdit([&] { return Control<QPlainTextEdit>::event(event); });
 }
+
+// A mouse event over the text area that reaches the field itself is one the text area let
+// pass up to it: sent back down, it would come up again without end.
+bool EditField::OutsideText(const QMouseEvent *event) const { return !viewport()->geometry().contains(event->position().toPoint()); }
 
 // The mouse on the border or the margins around the text acts at the nearest point of the
 // text area, where Qt would otherwise ignore it once it had given the field the focus.

@@ -68,6 +68,7 @@ private:
     void RaiseTextChange();
     void TakeFocus();
     bool HandleUserEdit(const std::function<bool()> &handle);
+    bool OutsideText(const QMouseEvent *event) const;
     bool PassToText(QMouseEvent *event);
     void AskScroll(const std::function<void()> &scroll);
 

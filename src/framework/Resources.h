@@ -15,8 +15,13 @@ std::optional<FolderItem> ResourcesFolder();
 
 // Loads, from the resources' translations folder, the table of the first of the user's
 // languages that has one; when none has, the table of fallbackLanguage (a name such as
-// "en"). Without the folder no table is loaded and every text is its default.
+// "en"). Without the folder no table is loaded and every text is its default. Qt's own
+// texts (a field's context menu...) follow the language of the table that was loaded,
+// where Qt has a table of that language; otherwise they stay English.
 void LoadLocalization(const QString &fallbackLanguage);
+// Where LoadLocalization looks for Qt's own tables; empty (the default) for the folder of
+// the Qt installation.
+void SetQtTranslationsFolder(const QString &folder);
 // The text stored under key in that table, else defaultText.
 QString GetLocalizedString(const QString &key, const QString &defaultText);
 

@@ -5,17 +5,41 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPointer>
+#include <QShortcut>
 
+#include "Application.h"
 #include "Buttons.h"
 #include "Dialogs.h"
 #include "Menu.h"
 
 namespace fw {
 
+namespace {
+
+// Desktops whose key scheme names no Quit keys (Windows-like ones) get Ctrl+Q all the same.
+QList<QKeySequence> QuitKeys()
+{
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Quit);
+    if (keys.isEmpty())
+        keys.append(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    return keys;
+}
+
+} // namespace
+
 Window::Window() : content_(new QWidget(this))
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     content_->setObjectName(QLatin1String("content"));
+    // The desktop's Quit keys work in every window, modal ones included, as an application
+    // menu's Quit would. A window's own shortcut is not blocked by a modal window the way an
+    // application-wide one behind it is.
+    auto *quit = new QShortcut(this);
+    quit->setKeys(QuitKeys());
+    QObject::connect(quit, &QShortcut::activated, this, [] {
+        if (Application *app = Application::Instance())
+            app->Quit(0);
+    });
 }
 
 Window::~Window() = default;
@@ -138,6 +162,11 @@ void Window::closeEvent(QCloseEvent *event)
 
 void Window::keyPressEvent(QKeyEvent *event)
 {
+    // Reaches here when the focused control has no use for Escape, or when no control has the focus.
+    if (closesOnEscape_ && event->matches(QKeySequence::Cancel)) {
+        Close();
+        return;
+    }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         for (PushButton *button : content_->findChildren<PushButton *>()) {
             if (button->Default() && button->isEnabled() && button->isVisible()) {

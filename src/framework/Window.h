@@ -38,6 +38,8 @@ public:
     void SetTitle(const QString &title) { setWindowTitle(title); }
     void SetFrame(Frame frame);
     void SetBackColor(const QColor &color);
+    // Escape closes the window as its close box does, Close event included.
+    void SetClosesOnEscape(bool closes) { closesOnEscape_ = closes; }
 
     // Shows the window and brings it to the front.
     void Show();
@@ -91,6 +93,7 @@ private:
     QHash<QString, QWidget *> controls_;
     QEventLoop *modalLoop_ = nullptr;
     bool closed_ = false;
+    bool closesOnEscape_ = false;
 };
 
 // The implicit instance kept in slot: built on first use and again after it closed. The

@@ -255,8 +255,15 @@ QString FocusedName()
 
 void Key(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    if (QWidget *focused = Focused())
-        QTest::keyClick(focused, key, modifiers);
+    // With no widget focused, Qt gives the key to the active window itself.
+    QWidget *receiver = QApplication::focusWidget();
+    if (!receiver)
+        receiver = QApplication::activeWindow();
+    if (!receiver) {
+        ADD_FAILURE() << "no window is active to take the key";
+        return;
+    }
+    QTest::keyClick(receiver, key, modifiers);
 }
 
 void Type(const QString &text)
