@@ -165,6 +165,30 @@ Use only numbers between -999999999999.99 and 999999999999.99.</translation>
         <source>"Hanum Help" not found.</source>
         <translation>“Hanum help” not found.</translation>
     </message>
+    <message id="langues.lxpagenonouverte">
+        <source>The page could not be opened.
+You will find it here:</source>
+        <translation>The page could not be opened.
+You will find it here:</translation>
+    </message>
+    <message id="langues.lxpagewebnonouverte">
+        <source>The web page could not be opened.
+Its address is:</source>
+        <translation>The web page could not be opened.
+Its address is:</translation>
+    </message>
+    <message id="langues.lxcourrielnonouvert">
+        <source>A new email could not be opened.
+You can write to:</source>
+        <translation>A new email could not be opened.
+You can write to:</translation>
+    </message>
+    <message id="langues.lxreglagesnonouverts">
+        <source>The language and region settings could not be opened.
+You can open them from your desktop's own settings.</source>
+        <translation>The language and region settings could not be opened.
+You can open them from your desktop's own settings.</translation>
+    </message>
     <message id="langues.lbOK">
         <source>OK</source>
         <translation>OK</translation>

@@ -165,6 +165,30 @@ n'utilisez que des nombres compris entre -999999999999.99 et 999999999999.99.</t
         <source>"Hanum Help" not found.</source>
         <translation>« Aide de Hanum » est introuvable.</translation>
     </message>
+    <message id="langues.lxpagenonouverte">
+        <source>The page could not be opened.
+You will find it here:</source>
+        <translation>La page n'a pas pu être ouverte.
+Vous la trouverez ici :</translation>
+    </message>
+    <message id="langues.lxpagewebnonouverte">
+        <source>The web page could not be opened.
+Its address is:</source>
+        <translation>La page web n'a pas pu être ouverte.
+Son adresse :</translation>
+    </message>
+    <message id="langues.lxcourrielnonouvert">
+        <source>A new email could not be opened.
+You can write to:</source>
+        <translation>Impossible d'ouvrir un nouveau message.
+Vous pouvez écrire à :</translation>
+    </message>
+    <message id="langues.lxreglagesnonouverts">
+        <source>The language and region settings could not be opened.
+You can open them from your desktop's own settings.</source>
+        <translation>Les réglages de langue et de région n'ont pas pu être ouverts.
+Vous pouvez les ouvrir depuis les réglages de votre bureau.</translation>
+    </message>
     <message id="langues.lbOK">
         <source>OK</source>
         <translation>OK</translation>

@@ -166,6 +166,30 @@ Use only nombres between -999999999999.99 and 999999999999.99.</source>
         <source>"Hanum Help" not found.</source>
         <translation>找不到“Hanum 帮助”。</translation>
     </message>
+    <message id="langues.lxpagenonouverte">
+        <source>The page could not be opened.
+You will find it here:</source>
+        <translation>无法打开此页面。
+页面文件位于：</translation>
+    </message>
+    <message id="langues.lxpagewebnonouverte">
+        <source>The web page could not be opened.
+Its address is:</source>
+        <translation>无法打开网页。
+网址：</translation>
+    </message>
+    <message id="langues.lxcourrielnonouvert">
+        <source>A new email could not be opened.
+You can write to:</source>
+        <translation>无法新建邮件。
+你可以写信至：</translation>
+    </message>
+    <message id="langues.lxreglagesnonouverts">
+        <source>The language and region settings could not be opened.
+You can open them from your desktop's own settings.</source>
+        <translation>无法打开语言与地区设置。
+你可以从桌面环境自带的设置中打开。</translation>
+    </message>
     <message id="langues.lbOK">
         <source>OK</source>
         <translation>确定</translation>

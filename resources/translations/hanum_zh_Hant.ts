@@ -166,6 +166,30 @@ Use only nombres between -999999999999.99 and 999999999999.99.</source>
         <source>"Hanum Help" not found.</source>
         <translation>找不到「Hanum 說明」。</translation>
     </message>
+    <message id="langues.lxpagenonouverte">
+        <source>The page could not be opened.
+You will find it here:</source>
+        <translation>無法開啟此頁面。
+頁面檔案位於：</translation>
+    </message>
+    <message id="langues.lxpagewebnonouverte">
+        <source>The web page could not be opened.
+Its address is:</source>
+        <translation>無法開啟網頁。
+網址：</translation>
+    </message>
+    <message id="langues.lxcourrielnonouvert">
+        <source>A new email could not be opened.
+You can write to:</source>
+        <translation>無法新增郵件。
+你可以寫信至：</translation>
+    </message>
+    <message id="langues.lxreglagesnonouverts">
+        <source>The language and region settings could not be opened.
+You can open them from your desktop's own settings.</source>
+        <translation>無法開啟語言與地區設定。
+你可以從桌面環境內建的設定中開啟。</translation>
+    </message>
     <message id="langues.lbOK">
         <source>OK</source>
         <translation>確定</translation>

@@ -47,6 +47,12 @@ QString lhafficherclaviercaracteres();
 QString lxhorslimites();
 QString lxlefichierregleestintrouvable();
 QString lxlefichieraideestintrouvable();
+// Said when the desktop cannot open what the user asked for; the program adds the path or
+// the address on a line of its own.
+QString lxpagenonouverte();
+QString lxpagewebnonouverte();
+QString lxcourrielnonouvert();
+QString lxreglagesnonouverts();
 QString lbOK();
 QString lbOuvrirlangues();
 QString llangueencours();

@@ -35,7 +35,9 @@ struct Welcome {
     bool opened = false;
     fw::PictureRef page, wrong, right;
     QString title, settingsCaption, okCaption;
-    bool settingsShowedNothing = false;
+    // What the settings button said, and whether it left a window behind.
+    QStringList settingsAlerts;
+    bool settingsLeftNoWindow = false;
     bool stayedOpen = false;
 };
 
@@ -43,6 +45,11 @@ void LaunchAndAnswer(Welcome &seen)
 {
     harness::ForgetPreferences();
     harness::Launch([&seen](QWidget *modal) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            seen.settingsAlerts.append(box->text());
+            box->close();
+            return;
+        }
         auto *welcome = dynamic_cast<class Fbienvenueavec *>(modal);
         ASSERT_NE(welcome, nullptr);
         seen.opened = true;
@@ -56,7 +63,7 @@ void LaunchAndAnswer(Welcome &seen)
 
         const int windows = VisibleWindows();
         welcome->PushButton1()->click();
-        seen.settingsShowedNothing = VisibleWindows() == windows;
+        seen.settingsLeftNoWindow = VisibleWindows() == windows;
         seen.stayedOpen = !welcome->IsClosed() && welcome->Visible();
         welcome->Close();
     });
@@ -113,7 +120,9 @@ TEST_F(MissingResources, TheLaunchCompletesWithoutPicturesAndEveryCommandFallsBa
     EXPECT_EQ(seen.page, nullptr);
     EXPECT_EQ(seen.wrong, nullptr);
     EXPECT_EQ(seen.right, nullptr);
-    EXPECT_TRUE(seen.settingsShowedNothing);
+    // Without its script the settings cannot open, and the user is told so.
+    EXPECT_EQ(seen.settingsAlerts.size(), 1);
+    EXPECT_TRUE(seen.settingsLeftNoWindow);
     EXPECT_TRUE(seen.stayedOpen);
 
     EXPECT_TRUE(Fpr()->Visible());
@@ -154,6 +163,9 @@ TEST_F(MissingResources, WithoutTranslationsTheTextsAreTheBuiltInDefaults)
     EXPECT_EQ(seen.title, QStringLiteral("Welcome"));
     EXPECT_EQ(seen.settingsCaption, QString());
     EXPECT_EQ(seen.okCaption, QString());
+    EXPECT_EQ(seen.settingsAlerts,
+        QStringList({QStringLiteral(
+            "The language and region settings could not be opened.\nYou can open them from your desktop's own settings.")}));
     EXPECT_TRUE(seen.stayedOpen);
 
     EXPECT_EQ(Fpr()->StaticText1()->Text(), S(u"汉字"));
