@@ -25,11 +25,11 @@
     </message>
     <message id="langues.lmclaviercaracteres">
         <source>Characters keyboard</source>
-        <translation>Clavier des caractères</translation>
+        <translation>Clavier des chiffres chinois</translation>
     </message>
     <message id="langues.lmclavierchiffres">
         <source>Numerals keyboard</source>
-        <translation>Clavier des chiffres</translation>
+        <translation>Clavier des chiffres arabes</translation>
     </message>
     <message id="langues.lmcaracteres">
         <source>Characters</source>
@@ -137,25 +137,25 @@
     </message>
     <message id="langues.lhmasquerclavierchiffres">
         <source>Hide numerals keyboard.</source>
-        <translation>Masquer le clavier des chiffres</translation>
+        <translation>Masquer le clavier des chiffres arabes</translation>
     </message>
     <message id="langues.lhafficherclavierchiffres">
         <source>Show numerals keyboard.</source>
-        <translation>Afficher le clavier des chiffres</translation>
+        <translation>Afficher le clavier des chiffres arabes</translation>
     </message>
     <message id="langues.lhmasquerclaviercaracteres">
         <source>Arabic numerals</source>
-        <translation>Masquer le clavier des caractères</translation>
+        <translation>Masquer le clavier des chiffres chinois</translation>
     </message>
     <message id="langues.lhafficherclaviercaracteres">
         <source>Show characters keyboard.</source>
-        <translation>Afficher le clavier des caractères</translation>
+        <translation>Afficher le clavier des chiffres chinois</translation>
     </message>
     <message id="langues.lxhorslimites">
         <source>Out of bound :
 Use only nombres between -999999999999.99 and 999999999999.99.</source>
         <translation>Hors limites :
-n'utilisez que des nombres compris entre -999999999999.99 et 999999999999.99.</translation>
+N'utilisez que des nombres compris entre -999999999999.99 et 999999999999.99.</translation>
     </message>
     <message id="langues.lxlefichierregleestintrouvable">
         <source>"Rules of writing" not found.</source>

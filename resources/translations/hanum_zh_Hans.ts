@@ -25,11 +25,11 @@
     </message>
     <message id="langues.lmclaviercaracteres">
         <source>Characters keyboard</source>
-        <translation>汉字键盘</translation>
+        <translation>中文数字键盘</translation>
     </message>
     <message id="langues.lmclavierchiffres">
         <source>Numerals keyboard</source>
-        <translation>数字键盘</translation>
+        <translation>阿拉伯数字键盘</translation>
     </message>
     <message id="langues.lmcaracteres">
         <source>Characters</source>
@@ -137,19 +137,19 @@
     </message>
     <message id="langues.lhmasquerclavierchiffres">
         <source>Hide numerals keyboard.</source>
-        <translation>隐藏数字键盘</translation>
+        <translation>隐藏阿拉伯数字键盘</translation>
     </message>
     <message id="langues.lhafficherclavierchiffres">
         <source>Show numerals keyboard.</source>
-        <translation>显示数字键盘</translation>
+        <translation>显示阿拉伯数字键盘</translation>
     </message>
     <message id="langues.lhmasquerclaviercaracteres">
         <source>Arabic numerals</source>
-        <translation>隐藏汉字键盘</translation>
+        <translation>隐藏中文数字键盘</translation>
     </message>
     <message id="langues.lhafficherclaviercaracteres">
         <source>Show characters keyboard.</source>
-        <translation>显示汉字键盘</translation>
+        <translation>显示中文数字键盘</translation>
     </message>
     <message id="langues.lxhorslimites">
         <source>Out of bound :

@@ -25,11 +25,11 @@
     </message>
     <message id="langues.lmclaviercaracteres">
         <source>Characters keyboard</source>
-        <translation>漢字鍵盤</translation>
+        <translation>中文數字鍵盤</translation>
     </message>
     <message id="langues.lmclavierchiffres">
         <source>Numerals keyboard</source>
-        <translation>數字鍵盤</translation>
+        <translation>阿拉伯數字鍵盤</translation>
     </message>
     <message id="langues.lmcaracteres">
         <source>Characters</source>
@@ -137,19 +137,19 @@
     </message>
     <message id="langues.lhmasquerclavierchiffres">
         <source>Hide numerals keyboard.</source>
-        <translation>隱藏數字鍵盤</translation>
+        <translation>隱藏阿拉伯數字鍵盤</translation>
     </message>
     <message id="langues.lhafficherclavierchiffres">
         <source>Show numerals keyboard.</source>
-        <translation>顯示數字鍵盤</translation>
+        <translation>顯示阿拉伯數字鍵盤</translation>
     </message>
     <message id="langues.lhmasquerclaviercaracteres">
         <source>Arabic numerals</source>
-        <translation>隱藏漢字鍵盤</translation>
+        <translation>隱藏中文數字鍵盤</translation>
     </message>
     <message id="langues.lhafficherclaviercaracteres">
         <source>Show characters keyboard.</source>
-        <translation>顯示漢字鍵盤</translation>
+        <translation>顯示中文數字鍵盤</translation>
     </message>
     <message id="langues.lxhorslimites">
         <source>Out of bound :

@@ -178,8 +178,8 @@ TEST(FprHelpTags, RestingTheMouseOnAControlShowsItsOwnHelpTag)
         {window->EFcr(), u"Type, paste or drag Arabic numerals here, or use Hanum's keys."},
         {window->BevelButton1(), u"Delete the character before the cursor"},
         {window->BevelButton2(), u"Clear all"},
-        {window->DisclosureTriangle1(), u"Hide the numerals keyboard"},
-        {window->DisclosureTriangle2(), u"Hide the characters keyboard"},
+        {window->DisclosureTriangle1(), u"Hide the Arabic numerals keyboard"},
+        {window->DisclosureTriangle2(), u"Hide the Chinese numerals keyboard"},
     };
     QStringList shown;
     for (const Tag &tag : tags) {
