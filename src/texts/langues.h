@@ -47,8 +47,8 @@ QString lhafficherclaviercaracteres();
 QString lxhorslimites();
 QString lxlefichierregleestintrouvable();
 QString lxlefichieraideestintrouvable();
-// Said when the desktop cannot open what the user asked for; the program adds the path or
-// the address on a line of its own.
+// Said when the desktop cannot open what the user asked for; under a page's or a link's
+// text the program puts its path or address, on a line of its own.
 QString lxpagenonouverte();
 QString lxpagewebnonouverte();
 QString lxcourrielnonouvert();
