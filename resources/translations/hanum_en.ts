@@ -25,11 +25,11 @@
     </message>
     <message id="langues.lmclaviercaracteres">
         <source>Characters keyboard</source>
-        <translation>Characters keyboard</translation>
+        <translation>Chinese numerals keyboard</translation>
     </message>
     <message id="langues.lmclavierchiffres">
         <source>Numerals keyboard</source>
-        <translation>Numerals keyboard</translation>
+        <translation>Arabic numerals keyboard</translation>
     </message>
     <message id="langues.lmcaracteres">
         <source>Characters</source>
@@ -61,7 +61,7 @@
     </message>
     <message id="langues.lmregles">
         <source>Rules of writing</source>
-        <translation>Rules of writing</translation>
+        <translation>How Chinese numerals are written</translation>
     </message>
     <message id="langues.lmaidesurtouche">
         <source>Help on key</source>
@@ -137,19 +137,19 @@
     </message>
     <message id="langues.lhmasquerclavierchiffres">
         <source>Hide numerals keyboard.</source>
-        <translation>Hide the numerals keyboard</translation>
+        <translation>Hide the Arabic numerals keyboard</translation>
     </message>
     <message id="langues.lhafficherclavierchiffres">
         <source>Show numerals keyboard.</source>
-        <translation>Show the numerals keyboard</translation>
+        <translation>Show the Arabic numerals keyboard</translation>
     </message>
     <message id="langues.lhmasquerclaviercaracteres">
         <source>Arabic numerals</source>
-        <translation>Hide the characters keyboard</translation>
+        <translation>Hide the Chinese numerals keyboard</translation>
     </message>
     <message id="langues.lhafficherclaviercaracteres">
         <source>Show characters keyboard.</source>
-        <translation>Show the characters keyboard</translation>
+        <translation>Show the Chinese numerals keyboard</translation>
     </message>
     <message id="langues.lxhorslimites">
         <source>Out of bound :
@@ -159,11 +159,35 @@ Use only numbers between -999999999999.99 and 999999999999.99.</translation>
     </message>
     <message id="langues.lxlefichierregleestintrouvable">
         <source>"Rules of writing" not found.</source>
-        <translation>“Rules of writing” not found.</translation>
+        <translation>“How Chinese numerals are written” not found.</translation>
     </message>
     <message id="langues.lxlefichieraideestintrouvable">
         <source>"Hanum Help" not found.</source>
         <translation>“Hanum help” not found.</translation>
+    </message>
+    <message id="langues.lxpagenonouverte">
+        <source>The page could not be opened.
+You will find it here:</source>
+        <translation>The page could not be opened.
+You will find it here:</translation>
+    </message>
+    <message id="langues.lxpagewebnonouverte">
+        <source>The web page could not be opened.
+Its address is:</source>
+        <translation>The web page could not be opened.
+Its address is:</translation>
+    </message>
+    <message id="langues.lxcourrielnonouvert">
+        <source>A new email could not be opened.
+You can write to:</source>
+        <translation>A new email could not be opened.
+You can write to:</translation>
+    </message>
+    <message id="langues.lxreglagesnonouverts">
+        <source>The language and region settings could not be opened.
+You can open them from your desktop's own settings.</source>
+        <translation>The language and region settings could not be opened.
+You can open them from your desktop's own settings.</translation>
     </message>
     <message id="langues.lbOK">
         <source>OK</source>

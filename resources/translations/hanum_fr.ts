@@ -25,11 +25,11 @@
     </message>
     <message id="langues.lmclaviercaracteres">
         <source>Characters keyboard</source>
-        <translation>Clavier des caractères</translation>
+        <translation>Clavier des chiffres chinois</translation>
     </message>
     <message id="langues.lmclavierchiffres">
         <source>Numerals keyboard</source>
-        <translation>Clavier des chiffres</translation>
+        <translation>Clavier des chiffres arabes</translation>
     </message>
     <message id="langues.lmcaracteres">
         <source>Characters</source>
@@ -137,25 +137,25 @@
     </message>
     <message id="langues.lhmasquerclavierchiffres">
         <source>Hide numerals keyboard.</source>
-        <translation>Masquer le clavier des chiffres</translation>
+        <translation>Masquer le clavier des chiffres arabes</translation>
     </message>
     <message id="langues.lhafficherclavierchiffres">
         <source>Show numerals keyboard.</source>
-        <translation>Afficher le clavier des chiffres</translation>
+        <translation>Afficher le clavier des chiffres arabes</translation>
     </message>
     <message id="langues.lhmasquerclaviercaracteres">
         <source>Arabic numerals</source>
-        <translation>Masquer le clavier des caractères</translation>
+        <translation>Masquer le clavier des chiffres chinois</translation>
     </message>
     <message id="langues.lhafficherclaviercaracteres">
         <source>Show characters keyboard.</source>
-        <translation>Afficher le clavier des caractères</translation>
+        <translation>Afficher le clavier des chiffres chinois</translation>
     </message>
     <message id="langues.lxhorslimites">
         <source>Out of bound :
 Use only nombres between -999999999999.99 and 999999999999.99.</source>
         <translation>Hors limites :
-n'utilisez que des nombres compris entre -999999999999.99 et 999999999999.99.</translation>
+N'utilisez que des nombres compris entre -999999999999.99 et 999999999999.99.</translation>
     </message>
     <message id="langues.lxlefichierregleestintrouvable">
         <source>"Rules of writing" not found.</source>
@@ -164,6 +164,30 @@ n'utilisez que des nombres compris entre -999999999999.99 et 999999999999.99.</t
     <message id="langues.lxlefichieraideestintrouvable">
         <source>"Hanum Help" not found.</source>
         <translation>« Aide de Hanum » est introuvable.</translation>
+    </message>
+    <message id="langues.lxpagenonouverte">
+        <source>The page could not be opened.
+You will find it here:</source>
+        <translation>La page n'a pas pu être ouverte.
+Vous la trouverez ici :</translation>
+    </message>
+    <message id="langues.lxpagewebnonouverte">
+        <source>The web page could not be opened.
+Its address is:</source>
+        <translation>La page web n'a pas pu être ouverte.
+Son adresse :</translation>
+    </message>
+    <message id="langues.lxcourrielnonouvert">
+        <source>A new email could not be opened.
+You can write to:</source>
+        <translation>Impossible d'ouvrir un nouveau message.
+Vous pouvez écrire à :</translation>
+    </message>
+    <message id="langues.lxreglagesnonouverts">
+        <source>The language and region settings could not be opened.
+You can open them from your desktop's own settings.</source>
+        <translation>Les réglages de langue et de région n'ont pas pu être ouverts.
+Vous pouvez les ouvrir depuis les réglages de votre bureau.</translation>
     </message>
     <message id="langues.lbOK">
         <source>OK</source>

@@ -25,11 +25,11 @@
     </message>
     <message id="langues.lmclaviercaracteres">
         <source>Characters keyboard</source>
-        <translation>汉字键盘</translation>
+        <translation>中文数字键盘</translation>
     </message>
     <message id="langues.lmclavierchiffres">
         <source>Numerals keyboard</source>
-        <translation>数字键盘</translation>
+        <translation>阿拉伯数字键盘</translation>
     </message>
     <message id="langues.lmcaracteres">
         <source>Characters</source>
@@ -137,19 +137,19 @@
     </message>
     <message id="langues.lhmasquerclavierchiffres">
         <source>Hide numerals keyboard.</source>
-        <translation>隐藏数字键盘</translation>
+        <translation>隐藏阿拉伯数字键盘</translation>
     </message>
     <message id="langues.lhafficherclavierchiffres">
         <source>Show numerals keyboard.</source>
-        <translation>显示数字键盘</translation>
+        <translation>显示阿拉伯数字键盘</translation>
     </message>
     <message id="langues.lhmasquerclaviercaracteres">
         <source>Arabic numerals</source>
-        <translation>隐藏汉字键盘</translation>
+        <translation>隐藏中文数字键盘</translation>
     </message>
     <message id="langues.lhafficherclaviercaracteres">
         <source>Show characters keyboard.</source>
-        <translation>显示汉字键盘</translation>
+        <translation>显示中文数字键盘</translation>
     </message>
     <message id="langues.lxhorslimites">
         <source>Out of bound :
@@ -165,6 +165,30 @@ Use only nombres between -999999999999.99 and 999999999999.99.</source>
     <message id="langues.lxlefichieraideestintrouvable">
         <source>"Hanum Help" not found.</source>
         <translation>找不到“Hanum 帮助”。</translation>
+    </message>
+    <message id="langues.lxpagenonouverte">
+        <source>The page could not be opened.
+You will find it here:</source>
+        <translation>无法打开此页面。
+页面文件位于：</translation>
+    </message>
+    <message id="langues.lxpagewebnonouverte">
+        <source>The web page could not be opened.
+Its address is:</source>
+        <translation>无法打开网页。
+网址：</translation>
+    </message>
+    <message id="langues.lxcourrielnonouvert">
+        <source>A new email could not be opened.
+You can write to:</source>
+        <translation>无法新建邮件。
+你可以写信至：</translation>
+    </message>
+    <message id="langues.lxreglagesnonouverts">
+        <source>The language and region settings could not be opened.
+You can open them from your desktop's own settings.</source>
+        <translation>无法打开语言与地区设置。
+你可以从桌面环境自带的设置中打开。</translation>
     </message>
     <message id="langues.lbOK">
         <source>OK</source>

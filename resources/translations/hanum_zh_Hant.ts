@@ -25,11 +25,11 @@
     </message>
     <message id="langues.lmclaviercaracteres">
         <source>Characters keyboard</source>
-        <translation>漢字鍵盤</translation>
+        <translation>中文數字鍵盤</translation>
     </message>
     <message id="langues.lmclavierchiffres">
         <source>Numerals keyboard</source>
-        <translation>數字鍵盤</translation>
+        <translation>阿拉伯數字鍵盤</translation>
     </message>
     <message id="langues.lmcaracteres">
         <source>Characters</source>
@@ -137,19 +137,19 @@
     </message>
     <message id="langues.lhmasquerclavierchiffres">
         <source>Hide numerals keyboard.</source>
-        <translation>隱藏數字鍵盤</translation>
+        <translation>隱藏阿拉伯數字鍵盤</translation>
     </message>
     <message id="langues.lhafficherclavierchiffres">
         <source>Show numerals keyboard.</source>
-        <translation>顯示數字鍵盤</translation>
+        <translation>顯示阿拉伯數字鍵盤</translation>
     </message>
     <message id="langues.lhmasquerclaviercaracteres">
         <source>Arabic numerals</source>
-        <translation>隱藏漢字鍵盤</translation>
+        <translation>隱藏中文數字鍵盤</translation>
     </message>
     <message id="langues.lhafficherclaviercaracteres">
         <source>Show characters keyboard.</source>
-        <translation>顯示漢字鍵盤</translation>
+        <translation>顯示中文數字鍵盤</translation>
     </message>
     <message id="langues.lxhorslimites">
         <source>Out of bound :
@@ -165,6 +165,30 @@ Use only nombres between -999999999999.99 and 999999999999.99.</source>
     <message id="langues.lxlefichieraideestintrouvable">
         <source>"Hanum Help" not found.</source>
         <translation>找不到「Hanum 說明」。</translation>
+    </message>
+    <message id="langues.lxpagenonouverte">
+        <source>The page could not be opened.
+You will find it here:</source>
+        <translation>無法開啟此頁面。
+頁面檔案位於：</translation>
+    </message>
+    <message id="langues.lxpagewebnonouverte">
+        <source>The web page could not be opened.
+Its address is:</source>
+        <translation>無法開啟網頁。
+網址：</translation>
+    </message>
+    <message id="langues.lxcourrielnonouvert">
+        <source>A new email could not be opened.
+You can write to:</source>
+        <translation>無法新增郵件。
+你可以寫信至：</translation>
+    </message>
+    <message id="langues.lxreglagesnonouverts">
+        <source>The language and region settings could not be opened.
+You can open them from your desktop's own settings.</source>
+        <translation>無法開啟語言與地區設定。
+你可以從桌面環境內建的設定中開啟。</translation>
     </message>
     <message id="langues.lbOK">
         <source>OK</source>

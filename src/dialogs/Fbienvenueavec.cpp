@@ -4,6 +4,7 @@
 
 #include "app/App.h"
 #include "app/Pictures.h"
+#include "dialogs/Alertes.h"
 #include "framework/Resources.h"
 #include "texts/langues.h"
 
@@ -53,10 +54,11 @@ void Fbienvenueavec::Event_Open()
     Canvas2()->SetBackdrop(ImageBon());
 }
 
-// The window stays open; once the settings are open, Return means OK.
+// The window stays open, whether or not the settings opened; from now on Return means OK.
 void Fbienvenueavec::PushButton1_Action()
 {
-    Ouvririnternational({});
+    if (!Ouvririnternational({}))
+        alertenonouvert(langues::lxreglagesnonouverts());
     PushButton1()->SetDefault(false);
     PushButton2()->SetDefault(true);
 }
@@ -72,12 +74,10 @@ void Fbienvenueavec::PushButton2_Action()
 // The close box saves too, with the box unread: the window shows again next time.
 void Fbienvenueavec::Event_Close() { App()->sauverpref(); }
 
-void Ouvririnternational(const QVector<QVariant> &parameters)
+bool Ouvririnternational(const QVector<QVariant> &parameters)
 {
-    if (parameters.isEmpty()) {
-        fw::ScriptExecute(168);
-        return;
-    }
+    if (parameters.isEmpty())
+        return fw::ScriptExecute(168);
     QStringList arguments;
     for (const QVariant &parameter : parameters) {
         if (parameter.typeId() == QMetaType::Int)
@@ -85,7 +85,7 @@ void Ouvririnternational(const QVector<QVariant> &parameters)
         else
             arguments.append(parameter.toString());
     }
-    fw::ScriptExecute(168, arguments);
+    return fw::ScriptExecute(168, arguments);
 }
 
 class Fbienvenueavec *Fbienvenueavec()

@@ -36,5 +36,6 @@ private:
 // The welcome window, made hidden on first use.
 Fbienvenueavec *Fbienvenueavec();
 
-// Runs the resources' script 168, which opens the desktop's language settings.
-void Ouvririnternational(const QVector<QVariant> &parameters);
+// Runs the resources' script 168, which opens the desktop's language settings; false when
+// they could not be opened.
+bool Ouvririnternational(const QVector<QVariant> &parameters);

@@ -1,6 +1,7 @@
 #include "dialogs/fapropos.h"
 
 #include "app/Pictures.h"
+#include "dialogs/Alertes.h"
 #include "framework/Resources.h"
 #include "texts/langues.h"
 
@@ -9,7 +10,7 @@ namespace {
 // The maker's addresses. The mail link shows one address but writes to another mailbox.
 const QString kWebAddress = QStringLiteral("https://hanum.example.org");
 const QString kMailShown = QStringLiteral("hanum@example.org");
-const QString kMailTarget = QStringLiteral("mailto:contact@hanum.example.org");
+const QString kMailbox = QStringLiteral("contact@hanum.example.org");
 
 const QColor kBackground(0xE2, 0xE2, 0xE2);
 // Not pure blue: the links' hover colour is 225.
@@ -75,7 +76,8 @@ void fapropos::StaticText4_MouseEnter() { ShowHover(Find<fw::StaticText>(QString
 
 bool fapropos::StaticText4_MouseDown(int, int)
 {
-    fw::ShowURL(kMailTarget);
+    if (!fw::ShowURL(QStringLiteral("mailto:") + kMailbox))
+        alertenonouvert(langues::lxcourrielnonouvert(), kMailbox);
     return false;
 }
 
@@ -85,7 +87,8 @@ void fapropos::StaticText5_MouseEnter() { ShowHover(Find<fw::StaticText>(QString
 
 bool fapropos::StaticText5_MouseDown(int, int)
 {
-    fw::ShowURL(kWebAddress);
+    if (!fw::ShowURL(kWebAddress))
+        alertenonouvert(langues::lxpagewebnonouverte(), kWebAddress);
     return false;
 }
 

@@ -56,7 +56,8 @@ public:
     std::unique_ptr<BinaryStream> OpenAsBinaryFile() const;
     PictureRef OpenAsPicture() const;
 
-    // Opens the item with the desktop's default application.
+    // Opens the item with the desktop's default application; false when the desktop has
+    // none that takes it.
     bool Launch() const;
 
 private:

@@ -38,6 +38,9 @@ void LoadQtTable(const QString &language)
     QCoreApplication::installTranslator(translator.get());
     qtTable = std::move(translator);
 }
+// The user waits while a script runs: one that ends at once takes milliseconds, so this
+// bound only stops a script that hangs.
+constexpr int kScriptTimeoutMs = 10000;
 } // namespace
 
 void SetAppResourceName(const QString &appName) { appResourceName = appName; }
@@ -86,7 +89,18 @@ bool ScriptExecute(int number, const QStringList &arguments)
     const FolderItem script = folder->Child(QLatin1String("scripts")).Child(QString::number(number));
     if (!QFileInfo(script.Path()).isExecutable() || script.IsFolder())
         return false;
-    return QProcess::startDetached(script.Path(), arguments);
+    QProcess process;
+    // No pipes: a program that the script leaves running in the background holds none of
+    // ours, and the script's messages reach the terminal as they would from a shell.
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(script.Path(), arguments);
+    if (!process.waitForFinished(kScriptTimeoutMs)) {
+        process.kill();
+        process.waitForFinished(kScriptTimeoutMs);
+        return false;
+    }
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
 bool ShowURL(const QString &url) { return QDesktopServices::openUrl(QUrl(url)); }

@@ -25,11 +25,15 @@ void SetQtTranslationsFolder(const QString &folder);
 // The text stored under key in that table, else defaultText.
 QString GetLocalizedString(const QString &key, const QString &defaultText);
 
-// Runs, detached, the script of the resources' scripts folder with that number, passing
-// it the arguments. Returns false when there is no such script or it cannot start.
+// Runs the script of the resources' scripts folder with that number, passing it the
+// arguments, and waits a few seconds at most for it to end. Returns true when it ends with
+// success; false when there is no such script, it cannot start, it fails, or it does not end
+// in time (it is then stopped). A script that starts something lasting starts it in the
+// background and ends at once.
 bool ScriptExecute(int number, const QStringList &arguments = {});
 
-// Opens a web or mail address with the desktop's handler.
+// Opens a web or mail address with the desktop's handler; false when the desktop has none
+// that takes it.
 bool ShowURL(const QString &url);
 
 } // namespace fw

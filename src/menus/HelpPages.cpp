@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "app/App.h"
+#include "dialogs/Alertes.h"
 #include "framework/Dialogs.h"
 #include "framework/Resources.h"
 #include "texts/langues.h"
@@ -20,6 +21,13 @@ std::optional<fw::FolderItem> ExistingPage(const QString &name)
     return page;
 }
 
+// A desktop without an opener for the page gets its path, to open it another way.
+void OpenPage(const fw::FolderItem &page)
+{
+    if (!page.Launch())
+        alertenonouvert(langues::lxpagenonouverte(), page.Path());
+}
+
 } // namespace
 
 bool App::aideregles_Action()
@@ -27,7 +35,7 @@ bool App::aideregles_Action()
     const QString name
         = langues::estlangue(langues::francais) ? QString::fromUtf16(u"Règles d'écriture.html") : QStringLiteral("Rules of writing.html");
     if (const auto page = ExistingPage(name))
-        page->Launch();
+        OpenPage(*page);
     else
         fw::MsgBox(langues::lxlefichierregleestintrouvable());
     return false;
@@ -48,7 +56,7 @@ bool App::aideaideaHanum_Action()
 
     const auto page = name.isEmpty() ? std::nullopt : ExistingPage(name);
     if (page) {
-        page->Launch();
+        OpenPage(*page);
     } else {
         fw::MessageDialog dialog;
         dialog.ActionButtonCaption = langues::lbOK();

@@ -57,6 +57,14 @@ QString lxhorslimites()
 }
 QString lxlefichierregleestintrouvable() { return Lookup(u"lxlefichierregleestintrouvable", u"\"Rules of writing\" not found."); }
 QString lxlefichieraideestintrouvable() { return Lookup(u"lxlefichieraideestintrouvable", u"\"Hanum Help\" not found."); }
+QString lxpagenonouverte() { return Lookup(u"lxpagenonouverte", u"The page could not be opened.\rYou will find it here:"); }
+QString lxpagewebnonouverte() { return Lookup(u"lxpagewebnonouverte", u"The web page could not be opened.\rIts address is:"); }
+QString lxcourrielnonouvert() { return Lookup(u"lxcourrielnonouvert", u"A new email could not be opened.\rYou can write to:"); }
+QString lxreglagesnonouverts()
+{
+    return Lookup(u"lxreglagesnonouverts",
+        u"The language and region settings could not be opened.\rYou can open them from your desktop's own settings.");
+}
 QString lbOK() { return Lookup(u"lbOK", u"OK"); }
 QString lbOuvrirlangues() { return Lookup(u"lbOuvrirlangues", u"Ouvrir \"Préférences Système/International/Langues\""); }
 QString llangueencours() { return Lookup(u"llangueencours", u"langue"); }

@@ -47,6 +47,12 @@ QString lhafficherclaviercaracteres();
 QString lxhorslimites();
 QString lxlefichierregleestintrouvable();
 QString lxlefichieraideestintrouvable();
+// Said when the desktop cannot open what the user asked for; under a page's or a link's
+// text the program puts its path or address, on a line of its own.
+QString lxpagenonouverte();
+QString lxpagewebnonouverte();
+QString lxcourrielnonouvert();
+QString lxreglagesnonouverts();
 QString lbOK();
 QString lbOuvrirlangues();
 QString llangueencours();

@@ -148,7 +148,6 @@ QString MessageHorsLimites()
     const Message messages[] = {
         {"en", u"Out of range:\nUse only numbers between -999999999999.99 and 999999999999.99."},
         {"de", u"Out of range:\nUse only numbers between -999999999999.99 and 999999999999.99."},
-        // The capital N comes with the change to the French table; until it is in, this row fails.
         {"fr", u"Hors limites\u00A0:\nN'utilisez que des nombres compris entre -999999999999.99 et 999999999999.99."},
         {"zh_CN", u"超出范围：\n只能使用 -999999999999.99\n到 999999999999.99 之间的数。"},
         {"zh_TW", u"超出範圍：\n只能使用 -999999999999.99\n到 999999999999.99 之間的數。"},

@@ -29,9 +29,6 @@ struct Help {
 };
 
 const Help kHelp[] = {
-    // The English rules item and its message read as below once the new English wording is
-    // merged; until then the tables still say "Rules of writing", and the two English rows
-    // of the rules fail (en, and de which reads English).
     {"en", u"Hanum help", u"Hanum help.html", u"“Hanum help” not found.", u"OK", u"How Chinese numerals are written",
         u"Rules of writing.html", u"“How Chinese numerals are written” not found."},
     {"fr", u"Aide de Hanum", u"Aide à Hanum.html", u"«\u00A0Aide de Hanum\u00A0» est introuvable.", u"OK", u"Règles d'écriture",

@@ -29,7 +29,7 @@ QStringList HelpMessagesOfTheInterface()
         return {QString::fromUtf16(u"«\u00A0Règles d'écriture\u00A0» est introuvable."),
             QString::fromUtf16(u"«\u00A0Aide de Hanum\u00A0» est introuvable.")};
     if (language == QLatin1String("en"))
-        return {QString::fromUtf16(u"“Rules of writing” not found."), QString::fromUtf16(u"“Hanum help” not found.")};
+        return {QString::fromUtf16(u"“How Chinese numerals are written” not found."), QString::fromUtf16(u"“Hanum help” not found.")};
     ADD_FAILURE() << "no messages for " << language.toStdString();
     return {};
 }

@@ -44,14 +44,21 @@ struct Welcome {
     bool opened = false;
     fw::PictureRef page, wrong, right;
     QString title, settingsCaption, okCaption;
-    bool settingsShowedNothing = false;
+    // What the settings button said, and whether it left a window behind.
+    QStringList settingsAlerts;
+    bool settingsLeftNoWindow = false;
     bool stayedOpen = false;
 };
 
 void LaunchAndAnswer(Welcome &seen)
 {
     harness::ForgetPreferences();
-    harness::Launch([&seen](QWidget *) {
+    harness::Launch([&seen](QWidget *modal) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            seen.settingsAlerts.append(box->text());
+            box->close();
+            return;
+        }
         auto *welcome = user::WindowOnScreen<class Fbienvenueavec>("Fbienvenueavec");
         ASSERT_NE(welcome, nullptr);
         seen.opened = true;
@@ -65,7 +72,7 @@ void LaunchAndAnswer(Welcome &seen)
 
         const int windows = VisibleWindows();
         user::Click(welcome->PushButton1());
-        seen.settingsShowedNothing = VisibleWindows() == windows;
+        seen.settingsLeftNoWindow = VisibleWindows() == windows;
         seen.stayedOpen = user::WindowOnScreen("Fbienvenueavec") == welcome;
         welcome->Close();
     });
@@ -100,8 +107,8 @@ QStringList HelpMessagesOfTheInterface()
         QStringList messages;
     };
     const Row rows[] = {
-        {"en", {S(u"“Rules of writing” not found."), S(u"“Hanum help” not found.")}},
-        {"de", {S(u"“Rules of writing” not found."), S(u"“Hanum help” not found.")}},
+        {"en", {S(u"“How Chinese numerals are written” not found."), S(u"“Hanum help” not found.")}},
+        {"de", {S(u"“How Chinese numerals are written” not found."), S(u"“Hanum help” not found.")}},
         {"fr", {S(u"«\u00A0Règles d'écriture\u00A0» est introuvable."), S(u"«\u00A0Aide de Hanum\u00A0» est introuvable.")}},
         {"zh_CN", {S(u"找不到“Hanum 帮助”。")}},
         {"zh_TW", {S(u"找不到「Hanum 說明」。")}},
@@ -147,7 +154,9 @@ TEST_F(MissingResources, TheLaunchCompletesWithoutPicturesAndEveryCommandFallsBa
     EXPECT_EQ(seen.page, nullptr);
     EXPECT_EQ(seen.wrong, nullptr);
     EXPECT_EQ(seen.right, nullptr);
-    EXPECT_TRUE(seen.settingsShowedNothing);
+    // Without its script the settings cannot open, and the user is told so.
+    EXPECT_EQ(seen.settingsAlerts.size(), 1);
+    EXPECT_TRUE(seen.settingsLeftNoWindow);
     EXPECT_TRUE(seen.stayedOpen);
 
     class Fpr *converter = Converter();
@@ -188,6 +197,9 @@ TEST_F(MissingResources, WithoutTranslationsTheTextsAreTheBuiltInDefaults)
     EXPECT_EQ(seen.title, QStringLiteral("Welcome"));
     EXPECT_EQ(seen.settingsCaption, QString());
     EXPECT_EQ(seen.okCaption, QString());
+    EXPECT_EQ(seen.settingsAlerts,
+        QStringList({QStringLiteral(
+            "The language and region settings could not be opened.\nYou can open them from your desktop's own settings.")}));
     EXPECT_TRUE(seen.stayedOpen);
 
     class Fpr *converter = Converter();

@@ -5,11 +5,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextLayout>
 #include <gtest/gtest.h>
@@ -192,6 +195,34 @@ void ExpectAlertFits(const std::function<void()> &raise, const char *state)
     EXPECT_TRUE(shown) << state;
 }
 
+// While it lives, nothing can be opened: no opener on the PATH, no browser in the environment.
+class NoOpener
+{
+public:
+    NoOpener()
+    {
+        for (const char *name : kVariables) {
+            saved_.append(qgetenv(name));
+            qunsetenv(name);
+        }
+        qputenv("PATH", QFile::encodeName(empty_.path()));
+    }
+    ~NoOpener()
+    {
+        for (int i = 0; i < saved_.size(); ++i) {
+            if (!saved_.at(i).isEmpty())
+                qputenv(kVariables[i], saved_.at(i));
+        }
+    }
+    NoOpener(const NoOpener &) = delete;
+    NoOpener &operator=(const NoOpener &) = delete;
+
+private:
+    static constexpr const char *kVariables[] = {"PATH", "BROWSER", "DEFAULT_BROWSER"};
+    QTemporaryDir empty_;
+    QList<QByteArray> saved_;
+};
+
 class TextFit : public ::testing::Test
 {
 protected:
@@ -206,9 +237,18 @@ protected:
 
 TEST_F(TextFit, TheWelcomeWindow)
 {
+    // Without its script the settings button says that the settings could not be opened.
+    ASSERT_TRUE(QFile::remove(harness::Share() + QStringLiteral("/scripts/168")));
     harness::ForgetPreferences();
     bool shown = false;
-    harness::Launch([&shown](QWidget *modal) {
+    bool alerted = false;
+    harness::Launch([&shown, &alerted](QWidget *modal) {
+        if (qobject_cast<QMessageBox *>(modal)) {
+            alerted = true;
+            ExpectFits(modal, "settings not opened");
+            modal->close();
+            return;
+        }
         auto *welcome = dynamic_cast<class Fbienvenueavec *>(modal);
         ASSERT_NE(welcome, nullptr);
         shown = true;
@@ -218,6 +258,7 @@ TEST_F(TextFit, TheWelcomeWindow)
         user::CloseBox(welcome);
     });
     EXPECT_TRUE(shown);
+    EXPECT_TRUE(alerted);
     harness::ForgetPreferences();
 }
 
@@ -284,6 +325,18 @@ TEST_F(TextFit, EveryAlert)
 {
     harness::LaunchWith(true, true);
     ExpectAlertFits([] { user::ClickAndType(Fpr()->EFcr(), QStringLiteral("1234567890123")); }, "out-of-range alert");
+
+    {
+        // Pages and links that the desktop cannot open: their alerts carry a path or an address.
+        const NoOpener none;
+        ExpectAlertFits([] { user::Choose(QStringLiteral("aideaideaHanum")); }, "help page not opened");
+        user::Choose(QStringLiteral("menuapropos"));
+        QWidget *about = user::WindowOnScreen("fapropos");
+        ASSERT_NE(about, nullptr);
+        ExpectAlertFits([about] { user::Click(about->findChild<QWidget *>(QStringLiteral("StaticText4"))); }, "mail link not opened");
+        ExpectAlertFits([about] { user::Click(about->findChild<QWidget *>(QStringLiteral("StaticText5"))); }, "web link not opened");
+        about->close();
+    }
 
     QDir pages(harness::Share() + QStringLiteral("/Textes"));
     ASSERT_TRUE(pages.removeRecursively());

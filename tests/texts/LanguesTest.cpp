@@ -73,12 +73,17 @@ const Text kTexts[] = {
     {"lxhorslimites", &langues::lxhorslimites, u"Out of bound :\rUse only nombres between -999999999999.99 and 999999999999.99."},
     {"lxlefichierregleestintrouvable", &langues::lxlefichierregleestintrouvable, u"\"Rules of writing\" not found."},
     {"lxlefichieraideestintrouvable", &langues::lxlefichieraideestintrouvable, u"\"Hanum Help\" not found."},
+    {"lxpagenonouverte", &langues::lxpagenonouverte, u"The page could not be opened.\rYou will find it here:"},
+    {"lxpagewebnonouverte", &langues::lxpagewebnonouverte, u"The web page could not be opened.\rIts address is:"},
+    {"lxcourrielnonouvert", &langues::lxcourrielnonouvert, u"A new email could not be opened.\rYou can write to:"},
+    {"lxreglagesnonouverts", &langues::lxreglagesnonouverts,
+        u"The language and region settings could not be opened.\rYou can open them from your desktop's own settings."},
     {"lbOK", &langues::lbOK, u"OK"},
     {"lbOuvrirlangues", &langues::lbOuvrirlangues, u"Ouvrir \"Préférences Système/International/Langues\""},
     {"llangueencours", &langues::llangueencours, u"langue"},
 };
 
-static_assert(std::size(kTexts) == 44, "one row per text");
+static_assert(std::size(kTexts) == 48, "one row per text");
 
 QByteArray Key(const Text &text) { return QByteArray("langues.") + text.name; }
 

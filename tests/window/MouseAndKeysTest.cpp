@@ -112,7 +112,6 @@ TEST_F(MouseAndKeys, TheOutOfRangeAlertSpeaksTheInterfaceLanguage)
     const Row rows[] = {
         {"en", u"Out of range:\nUse only numbers between -999999999999.99 and 999999999999.99.", u"OK"},
         {"de", u"Out of range:\nUse only numbers between -999999999999.99 and 999999999999.99.", u"OK"},
-        // The capital N comes with the change to the French table; until it is in, this row fails.
         {"fr", u"Hors limites\u00A0:\nN'utilisez que des nombres compris entre -999999999999.99 et 999999999999.99.", u"OK"},
         {"zh_CN", u"超出范围：\n只能使用 -999999999999.99\n到 999999999999.99 之间的数。", u"确定"},
         {"zh_TW", u"超出範圍：\n只能使用 -999999999999.99\n到 999999999999.99 之間的數。", u"確定"},
