@@ -12,16 +12,6 @@
 
 namespace fw {
 
-namespace {
-
-// Focus that comes and goes with the window's activation or a menu is not the user's doing.
-bool ComesFromUser(const QFocusEvent *event)
-{
-    return event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
-}
-
-} // namespace
-
 EditField::EditField(QWidget *parent) : Control<QPlainTextEdit>(parent)
 {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -200,7 +190,7 @@ void EditField::mousePressEvent(QMouseEvent *event)
 void EditField::focusInEvent(QFocusEvent *event)
 {
     QPlainTextEdit::focusInEvent(event);
-    if (FocusedControl() == this || !ComesFromUser(event))
+    if (FocusedControl() == this || !FocusComesFromUser(event))
         return;
     TakeFocus();
     RaiseGotFocus();
@@ -209,7 +199,7 @@ void EditField::focusInEvent(QFocusEvent *event)
 void EditField::focusOutEvent(QFocusEvent *event)
 {
     QPlainTextEdit::focusOutEvent(event);
-    if (FocusedControl() != this || !ComesFromUser(event))
+    if (FocusedControl() != this || !FocusComesFromUser(event))
         return;
     NoteFocusOut(this);
     RaiseLostFocus();
