@@ -73,6 +73,7 @@ TEST(MenuItems, EachCharacterItemPutsItsSetOnTheKeys)
     // A traditional-Chinese interface lists the simplified item after the traditional one.
     const char16_t *shownSimplified = TraditionalChineseInterface() ? u"caracteresChinoissimplifié1" : u"caracteresChinoissimplifié";
     const char16_t *hiddenSimplified = TraditionalChineseInterface() ? u"caracteresChinoissimplifié" : u"caracteresChinoissimplifié1";
+    EXPECT_TRUE(ListedInItsMenu(QString::fromUtf16(shownSimplified)));
     EXPECT_FALSE(ListedInItsMenu(QString::fromUtf16(hiddenSimplified)));
 
     // Each step changes two or ten thousand, so an item that did nothing shows.
