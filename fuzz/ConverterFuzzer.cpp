@@ -1,13 +1,18 @@
 // Feeds the converter window a sequence of edits built from the fuzzer's bytes: the field
 // to work in, insertions of text, one step back, clear all, clicks and set changes.
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cstdint>
 #include <cstdlib>
 
 #include "app/App.h"
+#include "app/Preferences.h"
 #include "app/Startup.h"
+#include "conversion/arabechinois.h"
+#include "conversion/chinoisarabe.h"
 #include "framework/Dialogs.h"
+#include "framework/Focus.h"
 #include "framework/Resources.h"
 #include "menus/Menu.h"
 #include "texts/langues.h"
@@ -15,12 +20,29 @@
 
 namespace {
 
+// Preferences of the fuzzer's own: the user's configuration folder stays untouched, and the
+// launch shows no welcome window.
+void UseOwnConfiguration()
+{
+    static QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+}
+
+// The default characters, which each input starts with again.
+void SavePreferencesWithoutWelcome()
+{
+    App()->preflueafficherbienvenue = false;
+    App()->prefluedefaut = true;
+    App()->sauverpref();
+}
+
 void StartOnce()
 {
     static QApplication *application = nullptr;
     if (application)
         return;
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOwnConfiguration();
     // The offscreen platform's notes on every window would drown the fuzzer's own report.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     static int argc = 1;
@@ -29,13 +51,40 @@ void StartOnce()
     application = new QApplication(argc, argv);
     fw::SetAppResourceName(QStringLiteral("hanum"));
     fw::LoadLocalization(langues::languedesecours);
-    // The out-of-range alert and the welcome window are answered at once.
+    // The out-of-range alert is answered at once.
     fw::SetModalObserver([](QWidget *modal) { modal->close(); });
     Startup();
-    App()->preflueafficherbienvenue = false;
+    SavePreferencesWithoutWelcome();
     App()->Event_Open();
     // What start-up made goes while Qt is still up, before the statics of the libraries.
     std::atexit([] { Shutdown(); });
+}
+
+// Each input starts from what the launch leaves, whatever the inputs before it did, so that a
+// finding comes back from its saved input alone. (Building the window anew for each input
+// would be surer, but runs some twenty times slower.)
+void StartAsLaunched()
+{
+    class Fpr *window = Fpr();
+    fw::ClearFocus();
+    // The triangles' own actions unfold the keyboards and mark their Window items.
+    window->DisclosureTriangle1()->SetValue(true);
+    window->DisclosureTriangle2()->SetValue(true);
+    const CharacterChoice characters = DefaultCharacters();
+    MarkScript(characters.simplified);
+    MarkNotation(characters.usual);
+    LoadMarkedSet(App());
+    // Emptied while no field is the source, which converts nothing; setting a field's text
+    // also forgets its undo history, which would otherwise grow from input to input.
+    App()->position = 0;
+    window->EFcr()->SetText(QString());
+    window->EFca()->SetText(QString());
+    window->EFcr()->SetItalic(false);
+    window->StaticText1()->SetVisible(true);
+    window->StaticText5()->SetVisible(true);
+    App()->position = App::positionEFca;
+    chinoisarabe::reinitialiser();
+    arabechinois::reinitialiser();
 }
 
 void Pump()
@@ -76,6 +125,7 @@ void Insert(fw::EditField *field, int32_t position, const QString &text)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     StartOnce();
+    StartAsLaunched();
     class Fpr *window = Fpr();
     Reader in(data, size);
     while (!in.Empty()) {
@@ -123,8 +173,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
         Pump();
     }
-    window->BevelButton2_Action();
-    App()->position = App::positionEFca;
-    window->EFca()->SetText(QString());
     return 0;
 }

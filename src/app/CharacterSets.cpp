@@ -20,7 +20,7 @@ void App::touches()
 {
     class Fpr *window = Fpr();
     for (const keytable::CharacterKey &key : keytable::characterKeys)
-        window->Key(keytable::Name(key.name))->SetCaption(this->*key.character);
+        window->Key(keytable::ToQString(key.name))->SetCaption(this->*key.character);
 }
 
 void App::simpusuel()

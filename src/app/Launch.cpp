@@ -36,30 +36,6 @@ void CentreInField(fw::StaticText *placeholder, const fw::EditField *field)
     placeholder->SetBounds(placeholder->Left(), (field->Height() - height) / 2, placeholder->Width(), height);
 }
 
-void LoadCharacters(class App *app)
-{
-    if (app->prefluesimplifie) {
-        caracteresChinoissimplifié()->SetChecked(true);
-        caracteresChinoissimplifié1()->SetChecked(true);
-        if (app->preflueusuelle) {
-            caracteresnotationsusuelle()->SetChecked(true);
-            app->simpusuel();
-        } else {
-            caracteresnotationfinanciere()->SetChecked(true);
-            app->simpfinancier();
-        }
-        return;
-    }
-    caracteresChinoistraditionnel()->SetChecked(true);
-    if (app->preflueusuelle) {
-        caracteresnotationsusuelle()->SetChecked(true);
-        app->tradusuel();
-    } else {
-        caracteresnotationfinanciere()->SetChecked(true);
-        app->tradfinancier();
-    }
-}
-
 } // namespace
 
 void App::Event_Open()
@@ -74,7 +50,7 @@ void App::Event_Open()
     lirepref();
 
     // The welcome window, prepared for the interface language even when it will not show.
-    if (langues::estlangue(QStringLiteral("Anglais")))
+    if (langues::estlangue(langues::anglais))
         PrepareWelcome(ImageEN(), true);
     if (langues::estlangue(langues::francais))
         PrepareWelcome(ImageFR(), true);
@@ -93,8 +69,10 @@ void App::Event_Open()
     // The first moment the user sees the converter window.
     Fpr()->SetVisible(true);
 
-    // The characters of the preferences, on the keys and as the Characters-menu marks.
-    LoadCharacters(this);
+    // The characters of the preferences, as the Characters-menu marks and on the keys.
+    MarkScript(prefluesimplifie);
+    MarkNotation(preflueusuelle);
+    LoadMarkedSet(this);
 
     // A traditional-Chinese interface lists traditional characters first.
     const bool traditionalFirst = langues::estlangue(langues::chinoistrad);

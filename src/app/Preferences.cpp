@@ -1,3 +1,5 @@
+#include "app/Preferences.h"
+
 #include "app/App.h"
 #include "framework/Files.h"
 #include "texts/langues.h"
@@ -14,7 +16,16 @@ std::optional<fw::FolderItem> PrefsFile()
     return folder->Child(fileName);
 }
 
+void TakeDefaultCharacters(class App *app)
+{
+    const CharacterChoice characters = DefaultCharacters();
+    app->prefluesimplifie = characters.simplified;
+    app->preflueusuelle = characters.usual;
+}
+
 } // namespace
+
+CharacterChoice DefaultCharacters() { return {!langues::estlangue(langues::chinoistrad), true}; }
 
 void App::sauverpref()
 {
@@ -55,21 +66,13 @@ void App::lirepref()
         }
     }
     if (read) {
-        // Default characters: simplified, or traditional in a traditional-Chinese
-        // interface, always in usual notation.
-        if (prefluedefaut) {
-            prefluesimplifie = true;
-            preflueusuelle = true;
-            if (langues::estlangue(langues::chinoistrad))
-                prefluesimplifie = false;
-        }
+        // With the default asked for, the saved characters give way to this launch's default.
+        if (prefluedefaut)
+            TakeDefaultCharacters(this);
         return;
     }
     // No file (or none that can be read): welcome window, default characters. Nothing is created.
     preflueafficherbienvenue = true;
     prefluedefaut = true;
-    prefluesimplifie = true;
-    preflueusuelle = true;
-    if (langues::estlangue(langues::chinoistrad))
-        prefluesimplifie = false;
+    TakeDefaultCharacters(this);
 }

@@ -5,6 +5,7 @@
 #include "app/App.h"
 #include "app/Pictures.h"
 #include "menus/Menu.h"
+#include "menus/MenuTable.h"
 
 namespace {
 std::unique_ptr<class App> application;
@@ -23,27 +24,18 @@ void NewAppInstance()
     application->SetMenuBar(Menu());
 }
 
-// The binding table: each menu item's command is the method of App named after the item
-// with "_Action" appended (the item AideAidesurtouches runs AideAidesurtouches_Action).
-// The commands are bound in this order.
+// Each item of the menu table that has a command runs it when chosen. They are bound in the
+// order of the table: the framework finds a command by its item's name, so the order of
+// binding changes nothing.
 void ApplicationAddMenuHandlers()
 {
     class App *app = application.get();
-    auto bind = [app](const char16_t *name, bool (App::*command)()) {
-        app->AddMenuHandler(QString::fromUtf16(name), [app, command] { return (app->*command)(); });
-    };
-    bind(u"AideAidesurtouches", &App::AideAidesurtouches_Action);
-    bind(u"caracteresnotationfinanciere", &App::caracteresnotationfinanciere_Action);
-    bind(u"caracteresnotationsusuelle", &App::caracteresnotationsusuelle_Action);
-    bind(u"caracteresChinoistraditionnel", &App::caracteresChinoistraditionnel_Action);
-    bind(u"caracteresChinoissimplifié", &App::caracteresChinoissimplifié_Action);
-    bind(u"menuapropos", &App::menuapropos_Action);
-    bind(u"caracteresChinoissimplifié1", &App::caracteresChinoissimplifié1_Action);
-    bind(u"aideregles", &App::aideregles_Action);
-    bind(u"aideaideaHanum", &App::aideaideaHanum_Action);
-    bind(u"FenetreClavierCaracteres", &App::FenetreClavierCaracteres_Action);
-    bind(u"Fenetreclavierchiffres", &App::Fenetreclavierchiffres_Action);
-    bind(u"preferences", &App::preferences_Action);
+    for (const menutable::Row &row : menutable::rows) {
+        if (!row.command)
+            continue;
+        const auto command = row.command;
+        app->AddMenuHandler(QString::fromUtf16(row.name), [app, command] { return (app->*command)(); });
+    }
 }
 
 void Shutdown()

@@ -57,21 +57,22 @@ void Recrire(const class App *app)
 {
     const QString yishi = app->c1 + app->c10;
     for (;;) {
-        // R1: one 零 for a run of zeros.
+        // A run of zeros reads as one 零: drop the second of the first pair and start over.
         const qsizetype paire = tradenchinois.indexOf(QString(2, zero));
         if (paire >= 0) {
             tradenchinois.remove(paire + 1, 1);
             continue;
         }
-        // R2: 10 to 19 read 十 to 十九, and so do their multiples of 万 and 亿.
+        // A leading 一十 loses its 一: 十九 for 19, 十五万 for 150000, 十亿 for 1000000000.
         if (tradenchinois.startsWith(yishi))
             tradenchinois.remove(0, app->c1.size());
-        // R3: trailing zeros of an integer say nothing; a lone 零 stays.
+        // Trailing zeros of an integer say nothing; a lone 零 stays. (With a point they
+        // are left to the decimal part.)
         if (textachinoisernet.isEmpty()) {
             while (tradenchinois.endsWith(app->cz) && fw::text::Len(tradenchinois) > 1)
                 tradenchinois.chop(app->cz.size());
         }
-        // R4: no 零 right before 万 or 亿.
+        // No 零 right before 万 or 亿: drop it and start over.
         bool retire = false;
         for (qsizetype i = 0; i + 1 < tradenchinois.size(); ++i) {
             if (tradenchinois.at(i) == zero && EstSeparateur(tradenchinois.at(i + 1))) {

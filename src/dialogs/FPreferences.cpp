@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/Preferences.h"
 #include "dialogs/FPreferences.h"
 #include "texts/langues.h"
 
@@ -7,12 +8,10 @@
 void App::aspectpreferencesdefaut()
 {
     class FPreferences *dialog = FPreferences();
+    const CharacterChoice characters = DefaultCharacters();
     dialog->CBdefaut()->SetValue(true);
-    dialog->Radio(QStringLiteral("RBusuelle"))->SetValue(true);
-    if (langues::estlangue(langues::chinoistrad))
-        dialog->Radio(QStringLiteral("RBtraditionnel"))->SetValue(true);
-    else
-        dialog->Radio(QStringLiteral("RBsimplifie"))->SetValue(true);
+    dialog->Radio(characters.usual ? QStringLiteral("RBusuelle") : QStringLiteral("RBfinanciere"))->SetValue(true);
+    dialog->Radio(characters.simplified ? QStringLiteral("RBsimplifie") : QStringLiteral("RBtraditionnel"))->SetValue(true);
     dialog->Group(QStringLiteral("GroupBox2"))->SetEnabled(false);
     dialog->Group(QStringLiteral("GroupBox3"))->SetEnabled(false);
 }

@@ -5,8 +5,18 @@
 #include "app/App.h"
 #include "app/Pictures.h"
 #include "dialogs/Alertes.h"
+#include "dialogs/WelcomeLayout.h"
 #include "framework/Resources.h"
 #include "texts/langues.h"
+
+namespace {
+
+template <class C> void Place(C *control, const QRect &bounds)
+{
+    control->SetBounds(bounds.left(), bounds.top(), bounds.width(), bounds.height());
+}
+
+} // namespace
 
 void Fbienvenueavec::Layout()
 {
@@ -14,36 +24,36 @@ void Fbienvenueavec::Layout()
     SetFrame(Document);
     SetClosesOnEscape(true);
     SetSize(501, 501);
-    // The colour of the language pictures' page: the strip right of the 481-wide page and
-    // the margins round the controls then read as the page, not as a grey seam.
-    SetBackColor(QColor(0xF3, 0xF0, 0xE8));
+    // The colour of the language pictures' page: the strip right of the page and the
+    // margins round the controls then read as the page, not as a grey seam.
+    SetBackColor(welcomelayout::pageColour);
 }
 
 void Fbienvenueavec::CreateControls() { CreateControls0(); }
 
 void Fbienvenueavec::CreateControls0()
 {
-    Add<fw::Canvas>(QStringLiteral("Canvas1"))->SetBounds(129, 189, 100, 209);
-    Add<fw::Canvas>(QStringLiteral("Canvas2"))->SetBounds(298, 189, 100, 209);
+    Place(Add<fw::Canvas>(QStringLiteral("Canvas1")), welcomelayout::refusedExample);
+    Place(Add<fw::Canvas>(QStringLiteral("Canvas2")), welcomelayout::convertedExample);
 
     auto *settings = Add<fw::PushButton>(QStringLiteral("PushButton1"));
-    settings->SetBounds(20, 437, 378, 20);
+    Place(settings, welcomelayout::settingsButton);
     settings->Action = [this] { PushButton1_Action(); };
 
     auto *ok = Add<fw::PushButton>(QStringLiteral("PushButton2"));
-    ok->SetBounds(410, 437, 71, 20);
+    Place(ok, welcomelayout::okButton);
     ok->Action = [this] { PushButton2_Action(); };
 
     // Its label is drawn in the language picture, beside the box.
     auto *dontShow = Add<fw::CheckBox>(QStringLiteral("CheckBox1"));
-    dontShow->SetBounds(20, 469, 225, 20);
+    Place(dontShow, welcomelayout::dontShowBox);
     dontShow->SetTextSize(10);
     dontShow->SetCaptionDrawnByWindow(true);
 
     // The page lies over the controls: its transparent parts show them, and every
     // click goes through to them.
     auto *page = Add<fw::Canvas>(QStringLiteral("Canvas3"));
-    page->SetBounds(0, 0, 481, 501);
+    Place(page, welcomelayout::page);
     page->SetClickThrough(true);
 }
 

@@ -29,7 +29,7 @@ void BevelButton::SetAcceptFocus(bool accept) { setFocusPolicy(accept ? Qt::TabF
 void BevelButton::focusInEvent(QFocusEvent *event)
 {
     QPushButton::focusInEvent(event);
-    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+    if (FocusComesFromUser(event))
         NoteFocusIn(this);
 }
 

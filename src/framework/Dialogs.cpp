@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "Text.h"
 #include "Window.h"
 
 namespace fw {
@@ -13,13 +14,6 @@ namespace fw {
 namespace {
 
 std::function<void(QWidget *)> modalObserver;
-
-QString WithLineBreaks(QString text)
-{
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
-}
 
 // The window in front, unless it has closed and waits to be deleted.
 QWidget *Owner()
@@ -37,7 +31,7 @@ void RunMessageBox(const QString &message, const QString &caption)
     box->setAttribute(Qt::WA_DeleteOnClose, false);
     box->setIcon(QMessageBox::Information);
     box->setWindowTitle(QApplication::applicationDisplayName());
-    box->setText(WithLineBreaks(message));
+    box->setText(text::WithLineBreaks(message));
     QPushButton *button = box->addButton(caption, QMessageBox::AcceptRole);
     box->setDefaultButton(button);
     NotifyModalShown(box);

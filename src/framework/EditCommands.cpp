@@ -12,9 +12,9 @@ namespace fw {
 
 namespace {
 
-const QLatin1String kCut("EditCut");
-const QLatin1String kCopy("EditCopy");
-const QLatin1String kPaste("EditPaste");
+const QString kCut = QString::fromUtf16(editCut);
+const QString kCopy = QString::fromUtf16(editCopy);
+const QString kPaste = QString::fromUtf16(editPaste);
 
 EditField *FocusedField() { return dynamic_cast<EditField *>(FocusedControl()); }
 
@@ -69,7 +69,7 @@ void RefreshEditCommands()
     const Application *app = Application::Instance();
     if (!app || !app->MenuBar())
         return;
-    for (const QLatin1String name : {kCut, kCopy, kPaste}) {
+    for (const QString &name : {kCut, kCopy, kPaste}) {
         if (MenuItem *item = app->MenuBar()->Lookup(name))
             item->RefreshEnabled();
     }

@@ -28,12 +28,6 @@ bool IsMouseEvent(const QEvent *event)
     }
 }
 
-// Focus that comes and goes with the window's activation or a menu is not the user's doing.
-bool ComesFromUser(const QFocusEvent *event)
-{
-    return event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
-}
-
 } // namespace
 
 EditField::EditField(QWidget *parent) : Control<QPlainTextEdit>(parent)
@@ -258,7 +252,7 @@ void EditField::mousePressEvent(QMouseEvent *event)
 void EditField::focusInEvent(QFocusEvent *event)
 {
     QPlainTextEdit::focusInEvent(event);
-    if (FocusedControl() == this || !ComesFromUser(event))
+    if (FocusedControl() == this || !FocusComesFromUser(event))
         return;
     TakeFocus();
     RaiseGotFocus();
@@ -267,7 +261,7 @@ void EditField::focusInEvent(QFocusEvent *event)
 void EditField::focusOutEvent(QFocusEvent *event)
 {
     QPlainTextEdit::focusOutEvent(event);
-    if (FocusedControl() != this || !ComesFromUser(event))
+    if (FocusedControl() != this || !FocusComesFromUser(event))
         return;
     NoteFocusOut(this);
     RaiseLostFocus();

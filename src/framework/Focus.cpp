@@ -1,5 +1,6 @@
 #include "Focus.h"
 
+#include <QFocusEvent>
 #include <QPointer>
 #include <QWidget>
 
@@ -38,6 +39,11 @@ void ClearFocus()
     if (auto *events = dynamic_cast<FocusEvents *>(was))
         events->RaiseLostFocus();
     was->clearFocus();
+}
+
+bool FocusComesFromUser(const QFocusEvent *event)
+{
+    return event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
 }
 
 } // namespace fw

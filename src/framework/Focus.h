@@ -1,5 +1,6 @@
 #pragma once
 
+class QFocusEvent;
 class QWidget;
 
 namespace fw {
@@ -12,5 +13,9 @@ void NoteFocusOut(QWidget *control);
 
 // Takes the focus away from every control.
 void ClearFocus();
+
+// Focus that comes and goes with the window's activation or a menu is not the user's doing:
+// the control keeps the focus as the program sees it.
+bool FocusComesFromUser(const QFocusEvent *event);
 
 } // namespace fw

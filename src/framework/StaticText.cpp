@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QMouseEvent>
 
+#include "Text.h"
+
 namespace fw {
 
 StaticText::StaticText(QWidget *parent) : Control<QLabel>(parent)
@@ -26,10 +28,7 @@ void StaticText::SetText(const QString &text)
     if (text == text_)
         return;
     text_ = text;
-    QString shown = text;
-    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    setText(shown);
+    setText(text::WithLineBreaks(text));
 }
 
 int StaticText::TextHeight() const

@@ -72,4 +72,11 @@ QString TrimControls(const QString &s)
     return s.mid(from, to - from);
 }
 
+QString WithLineBreaks(QString s)
+{
+    s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return s;
+}
+
 } // namespace fw::text

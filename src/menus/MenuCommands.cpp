@@ -7,22 +7,42 @@
 
 namespace {
 
-// Both simplified items run these steps: the two items always carry the same mark.
-void ChooseSimplified(class App *app)
-{
-    caracteresChinoissimplifié()->SetChecked(true);
-    caracteresChinoissimplifié1()->SetChecked(true);
-    caracteresChinoistraditionnel()->SetChecked(false);
-    if (caracteresnotationsusuelle()->Checked())
-        app->simpusuel();
-    if (caracteresnotationfinanciere()->Checked())
-        app->simpfinancier();
-}
-
 // The triangle's own Action folds or unfolds the keyboard; the command only turns it over.
 void TurnOver(fw::DisclosureTriangle *triangle) { triangle->SetValue(!triangle->Value()); }
 
 } // namespace
+
+void MarkScript(bool simplified)
+{
+    caracteresChinoissimplifié()->SetChecked(simplified);
+    caracteresChinoissimplifié1()->SetChecked(simplified);
+    caracteresChinoistraditionnel()->SetChecked(!simplified);
+}
+
+void MarkNotation(bool usual)
+{
+    caracteresnotationsusuelle()->SetChecked(usual);
+    caracteresnotationfinanciere()->SetChecked(!usual);
+}
+
+// One script and one notation carry a mark, so exactly one set method runs.
+void LoadMarkedSet(class App *app)
+{
+    const bool usual = caracteresnotationsusuelle()->Checked();
+    const bool financial = caracteresnotationfinanciere()->Checked();
+    if (caracteresChinoissimplifié()->Checked()) {
+        if (usual)
+            app->simpusuel();
+        if (financial)
+            app->simpfinancier();
+    }
+    if (caracteresChinoistraditionnel()->Checked()) {
+        if (usual)
+            app->tradusuel();
+        if (financial)
+            app->tradfinancier();
+    }
+}
 
 bool App::AideAidesurtouches_Action()
 {
@@ -38,50 +58,40 @@ bool App::AideAidesurtouches_Action()
     return false;
 }
 
-// The set method is chosen from the marks as they stand after this command set them.
+// The set is the one the marks name once this command has set them; the fields keep their
+// texts, and the new characters apply from the next key or edit.
 bool App::caracteresnotationfinanciere_Action()
 {
-    caracteresnotationfinanciere()->SetChecked(true);
-    caracteresnotationsusuelle()->SetChecked(false);
-    if (caracteresChinoissimplifié()->Checked())
-        simpfinancier();
-    if (caracteresChinoistraditionnel()->Checked())
-        tradfinancier();
+    MarkNotation(false);
+    LoadMarkedSet(this);
     return false;
 }
 
 bool App::caracteresnotationsusuelle_Action()
 {
-    caracteresnotationsusuelle()->SetChecked(true);
-    caracteresnotationfinanciere()->SetChecked(false);
-    if (caracteresChinoissimplifié()->Checked())
-        simpusuel();
-    if (caracteresChinoistraditionnel()->Checked())
-        tradusuel();
+    MarkNotation(true);
+    LoadMarkedSet(this);
     return false;
 }
 
 bool App::caracteresChinoistraditionnel_Action()
 {
-    caracteresChinoistraditionnel()->SetChecked(true);
-    caracteresChinoissimplifié()->SetChecked(false);
-    caracteresChinoissimplifié1()->SetChecked(false);
-    if (caracteresnotationsusuelle()->Checked())
-        tradusuel();
-    if (caracteresnotationfinanciere()->Checked())
-        tradfinancier();
+    MarkScript(false);
+    LoadMarkedSet(this);
     return false;
 }
 
 bool App::caracteresChinoissimplifié_Action()
 {
-    ChooseSimplified(this);
+    MarkScript(true);
+    LoadMarkedSet(this);
     return false;
 }
 
 bool App::caracteresChinoissimplifié1_Action()
 {
-    ChooseSimplified(this);
+    MarkScript(true);
+    LoadMarkedSet(this);
     return false;
 }
 

@@ -22,7 +22,8 @@ using Handler = void (Fpr::*)();
 
 const QColor kBackground(188, 188, 188);
 const QColor kPlaceholderGrey(167, 167, 167);
-const QColor kNoticePink(245, 16, 119);
+// The pink of the key legends and of the notice line.
+const QColor kAccentPink(245, 16, 119);
 
 // The characters keys need a font that holds every character of the four sets.
 const QString kCharacterKeyFont = QStringLiteral("WenQuanYi Micro Hei");
@@ -34,7 +35,7 @@ constexpr int kKeySize = 38;
 
 void AddCharacterKey(class Fpr *window, const keytable::CharacterKey &design)
 {
-    auto *key = window->Add<fw::BevelButton>(keytable::Name(design.name));
+    auto *key = window->Add<fw::BevelButton>(keytable::ToQString(design.name));
     key->SetBounds(design.left, design.top, kKeySize, kKeySize);
     key->SetFontFamily(kCharacterKeyFont);
     key->SetTextSize(20);
@@ -45,10 +46,10 @@ void AddCharacterKey(class Fpr *window, const keytable::CharacterKey &design)
 
 void AddDigitKey(class Fpr *window, const keytable::DigitKey &design)
 {
-    auto *key = window->Add<fw::BevelButton>(keytable::Name(design.name));
+    auto *key = window->Add<fw::BevelButton>(keytable::ToQString(design.name));
     key->SetBounds(design.left, design.top, kKeySize, kKeySize);
     key->SetTextSize(18);
-    key->SetCaption(keytable::Name(design.caption));
+    key->SetCaption(keytable::ToQString(design.caption));
     key->SetAcceptFocus(false);
     const Handler action = design.action;
     key->Action = [window, action] { (window->*action)(); };
@@ -56,13 +57,13 @@ void AddDigitKey(class Fpr *window, const keytable::DigitKey &design)
 
 void AddLegend(class Fpr *window, const keytable::Legend &design)
 {
-    auto *legend = window->Add<fw::StaticText>(keytable::Name(design.name));
+    auto *legend = window->Add<fw::StaticText>(keytable::ToQString(design.name));
     legend->SetBounds(design.left, design.top, kKeySize, 20);
     if (design.textSize > 0)
         legend->SetTextSize(design.textSize);
-    legend->SetTextColor(kNoticePink);
+    legend->SetTextColor(kAccentPink);
     legend->SetTextAlign(fw::StaticText::AlignRight);
-    legend->SetText(keytable::Name(design.text));
+    legend->SetText(keytable::ToQString(design.text));
     legend->SetVisible(false);
 }
 
@@ -136,7 +137,7 @@ void Fpr::CreateControls0()
     auto *notice = Add<fw::StaticText>(QStringLiteral("StaticText4"));
     notice->SetBounds(0, 191, 207, 27);
     notice->SetTextSize(12);
-    notice->SetTextColor(kNoticePink);
+    notice->SetTextColor(kAccentPink);
     notice->SetTextAlign(fw::StaticText::AlignCenter);
     notice->SetMultiline(true);
 

@@ -5,19 +5,19 @@ namespace keytable {
 void ShowCharacterKeys(const class Fpr *window, bool visible)
 {
     for (const CharacterKey &key : characterKeys)
-        window->Key(Name(key.name))->SetVisible(visible);
+        window->Key(ToQString(key.name))->SetVisible(visible);
 }
 
 void ShowDigitKeys(const class Fpr *window, bool visible)
 {
     for (const DigitKey &key : digitKeys)
-        window->Key(Name(key.name))->SetVisible(visible);
+        window->Key(ToQString(key.name))->SetVisible(visible);
 }
 
 void ShowLegends(const class Fpr *window, bool visible)
 {
     for (const CharacterKey &key : characterKeys)
-        window->Legend(Name(key.legend.name))->SetVisible(visible);
+        window->Legend(ToQString(key.legend.name))->SetVisible(visible);
 }
 
 } // namespace keytable

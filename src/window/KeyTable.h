@@ -88,7 +88,8 @@ constexpr bool EachLegendMadeOnce()
 }
 static_assert(EachLegendMadeOnce(), "every legend is made, once");
 
-inline QString Name(const char16_t *name) { return QString::fromUtf16(name); }
+// The table's names, captions and legends as the controls take them.
+inline QString ToQString(const char16_t *text) { return QString::fromUtf16(text); }
 
 // Shows or hides every key of one keyboard, or every legend.
 void ShowCharacterKeys(const class Fpr *window, bool visible);

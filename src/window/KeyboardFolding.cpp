@@ -13,7 +13,7 @@ template <class T> void MoveBy(T *control, int by) { control->SetTop(control->To
 void MoveDigitKeys(const class Fpr *window, int by)
 {
     for (const keytable::DigitKey &key : keytable::digitKeys)
-        MoveBy(window->Key(keytable::Name(key.name)), by);
+        MoveBy(window->Key(keytable::ToQString(key.name)), by);
 }
 
 } // namespace

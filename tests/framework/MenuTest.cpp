@@ -55,12 +55,39 @@ TEST(MenuBar, ItemsCarryTheirShortcutsSeparatorsAndRoles)
     }
 }
 
-TEST(MenuBar, AccessorsFindTheItemsAndMarksStayTheProgramsToSet)
+TEST(MenuBar, LookupFindsAnItemAtAnyDepthAndChildOnlyADirectOne)
+{
+    fw::MenuBar bar;
+    auto *first = new fw::MenuItem;
+    first->SetName(QStringLiteral("first"));
+    bar.Append(first);
+    auto *second = new fw::MenuItem;
+    second->SetName(QStringLiteral("second"));
+    bar.Append(second);
+    auto *inner = new fw::MenuItem;
+    inner->SetName(QStringLiteral("inner"));
+    second->Append(inner);
+    auto *deep = new fw::MenuItem;
+    deep->SetName(QStringLiteral("deep"));
+    inner->Append(deep);
+
+    EXPECT_EQ(bar.Lookup(QStringLiteral("second")), second);
+    EXPECT_EQ(bar.Lookup(QStringLiteral("inner")), inner);
+    EXPECT_EQ(bar.Lookup(QStringLiteral("deep")), deep);
+    EXPECT_EQ(bar.Lookup(QStringLiteral("dee")), nullptr);
+    EXPECT_EQ(bar.Lookup(QStringLiteral("Deep")), nullptr) << "names are compared exactly";
+    EXPECT_EQ(bar.Child(QStringLiteral("second")), second);
+    EXPECT_EQ(bar.Child(QStringLiteral("inner")), nullptr);
+}
+
+TEST(MenuBar, AccessorsFindTheItemsInTheirMenusAndMarksStayTheProgramsToSet)
 {
     harness::Restart();
-    EXPECT_EQ(caracteresChinoissimplifié1()->Name(), QString::fromUtf16(u"caracteresChinoissimplifié1"));
-    EXPECT_EQ(FenetreClavierCaracteres(), Menu()->Lookup(QStringLiteral("FenetreClavierCaracteres")));
+    const fw::MenuItem *characters = Menu()->Child(QStringLiteral("caracteresMenu"));
+    EXPECT_EQ(caracteresChinoissimplifié1(), characters->Child(QString::fromUtf16(u"caracteresChinoissimplifié1")));
+    EXPECT_EQ(FenetreClavierCaracteres(), Menu()->Child(QStringLiteral("fenetremenue"))->Child(QStringLiteral("FenetreClavierCaracteres")));
     fw::MenuItem *usual = caracteresnotationsusuelle();
+    ASSERT_EQ(usual, characters->Child(QStringLiteral("caracteresnotationsusuelle")));
     usual->SetChecked(true);
     // A click on a marked item reaches its command but does not turn the mark over by itself.
     usual->Action()->trigger();

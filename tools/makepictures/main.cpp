@@ -21,6 +21,8 @@
 
 #include <cstdio>
 
+#include "dialogs/WelcomeLayout.h"
+
 namespace {
 
 // ---------------------------------------------------------------- wordings
@@ -94,9 +96,6 @@ const char *const iconArabic = "5";
 const char *const latinFamily = "DejaVu Sans";
 const char *const cjkFamily = "WenQuanYi Micro Hei";
 
-// Never pure white: the program keys white out. The welcome window has this colour for
-// its background, so a change here goes there too.
-const QColor pageBack(0xF3, 0xF0, 0xE8);
 const QColor titleInk(0x7A, 0x24, 0x1C);
 const QColor bodyInk(0x2B, 0x2B, 0x2B);
 const QColor quietInk(0x5E, 0x5A, 0x52);
@@ -104,16 +103,13 @@ const QColor buttonInk(0x20, 0x20, 0x20);
 const QColor refusedInk(0xB0, 0x3A, 0x2E);
 const QColor acceptedInk(0x2E, 0x7D, 0x4F);
 
-// The welcome window's controls that the page lies over (left, top, width, height).
-const QRect leftCanvas(129, 189, 100, 209);
-const QRect rightCanvas(298, 189, 100, 209);
-const QRect openButton(20, 437, 378, 20);
-const QRect okButton(410, 437, 71, 20);
-const QRect checkBoxBox(20, 469, 20, 20);
-const QRect checkBoxLabel(44, 469, 201, 20); // the check box is clickable up to x 245
+// The welcome window's controls, which the page lies over, and the page's colour.
+using namespace welcomelayout;
+// The check box is clickable over its whole width: the box at its left, then the label.
+constexpr QRect checkBoxBox(dontShowBox.topLeft(), QSize(20, dontShowBox.height()));
+constexpr QRect checkBoxLabel = dontShowBox.adjusted(24, 0, 0, 0);
 const int holeMargin = 2;
 
-const QSize pageSize(481, 501);
 const QSize exampleSize(100, 209);
 const QSize iconSize(64, 64);
 
@@ -361,7 +357,7 @@ void makeExample(const QDir &folder, const ExampleWords &words)
 
 void clearHole(QPainter &p, const QRect &control)
 {
-    const QRect hole = control.adjusted(-holeMargin, -holeMargin, holeMargin, holeMargin).intersected(QRect(QPoint(0, 0), pageSize));
+    const QRect hole = control.adjusted(-holeMargin, -holeMargin, holeMargin, holeMargin).intersected(page);
     p.save();
     p.setCompositionMode(QPainter::CompositionMode_Clear);
     p.fillRect(hole, Qt::transparent);
@@ -399,7 +395,7 @@ void drawCaption(QPainter &p, const QRect &canvas, bool accepted, const QString 
     p.drawText(left + markSize + gap, wordBaseline, word);
 
     const QRect whyArea(centre - 80, top + wm.height() + 1, 160, QFontMetrics(whyFont).height());
-    if (whyArea.bottom() >= openButton.top() - holeMargin)
+    if (whyArea.bottom() >= settingsButton.top() - holeMargin)
         complain(QStringLiteral("caption runs into the buttons: %1").arg(why));
     drawBlock(p, whyArea, why, whyFont, quietInk, Qt::AlignHCenter);
 }
@@ -429,16 +425,16 @@ QString tableText(const QDir &tables, const char *file, const QString &key)
 
 void makePage(const QDir &folder, const QDir &tables, const PageWords &words)
 {
-    QImage image = newImage(pageSize, QImage::Format_ARGB32_Premultiplied);
+    QImage image = newImage(page.size(), QImage::Format_ARGB32_Premultiplied);
     QPainter p(&image);
     prepare(p);
-    p.fillRect(image.rect(), pageBack);
+    p.fillRect(image.rect(), pageColour);
     const bool zh = words.chinese;
 
     // The message, in the band above the illustrations.
     const int left = 24;
-    const int right = pageSize.width() - 24;
-    const int bandBottom = leftCanvas.top() - holeMargin - 8;
+    const int right = page.width() - 24;
+    const int bandBottom = refusedExample.top() - holeMargin - 8;
     auto area = [&](int top, int indent = 0) { return QRect(left + indent, top, right - left - indent, bandBottom - top); };
     int y = 14;
     y = drawBlock(p, area(y), u8(words.title), makeFont(zh, 23, true), titleInk);
@@ -459,14 +455,14 @@ void makePage(const QDir &folder, const QDir &tables, const PageWords &words)
     }
 
     // The hint that goes with the two illustrations, in the margin on their left.
-    const QRect hintArea(left, leftCanvas.top(), leftCanvas.left() - holeMargin - 8 - left, leftCanvas.height());
+    const QRect hintArea(left, refusedExample.top(), refusedExample.left() - holeMargin - 8 - left, refusedExample.height());
     const QFont hintFont = makeFont(zh, zh ? 13 : 12);
     const QRect hintNeed = QFontMetrics(hintFont).boundingRect(hintArea, Qt::AlignLeft | Qt::TextWordWrap, u8(words.examples));
     const int hintTop = hintArea.top() + (hintArea.height() - hintNeed.height()) / 2;
     drawBlock(p, QRect(hintArea.left(), hintTop, hintArea.width(), hintArea.bottom() - hintTop), u8(words.examples), hintFont, quietInk);
 
-    drawCaption(p, leftCanvas, false, u8(words.refused), u8(words.refusedWhy), zh);
-    drawCaption(p, rightCanvas, true, u8(words.converted), u8(words.convertedWhy), zh);
+    drawCaption(p, refusedExample, false, u8(words.refused), u8(words.refusedWhy), zh);
+    drawCaption(p, convertedExample, true, u8(words.converted), u8(words.convertedWhy), zh);
 
     // The check box has no caption of its own; its label lives here.
     const QString checkText = u8(words.checkBox);
@@ -477,7 +473,7 @@ void makePage(const QDir &folder, const QDir &tables, const PageWords &words)
     p.drawText(checkBoxLabel, Qt::AlignLeft | Qt::AlignVCenter, checkText);
 
     // Holes over the controls, which must show through.
-    for (const QRect &control : {leftCanvas, rightCanvas, openButton, okButton, checkBoxBox})
+    for (const QRect &control : {refusedExample, convertedExample, settingsButton, okButton, checkBoxBox})
         clearHole(p, control);
 
     // On the Chinese pages the push buttons have no captions: the labels are
@@ -485,13 +481,13 @@ void makePage(const QDir &folder, const QDir &tables, const PageWords &words)
     if (zh) {
         const QString open = tableText(tables, words.table, QStringLiteral("langues.lbOuvrirlangues"));
         const QString ok = tableText(tables, words.table, QStringLiteral("langues.lbOK"));
-        const QFont openFont = fitOneLine(true, 13, open, openButton.width() - 12);
+        const QFont openFont = fitOneLine(true, 13, open, settingsButton.width() - 12);
         const QFont okFont = fitOneLine(true, 13, ok, okButton.width() - 12);
         checkGlyphs(open, openFont);
         checkGlyphs(ok, okFont);
         p.setPen(buttonInk);
         p.setFont(openFont);
-        p.drawText(openButton, Qt::AlignCenter, open);
+        p.drawText(settingsButton, Qt::AlignCenter, open);
         p.setFont(okFont);
         p.drawText(okButton, Qt::AlignCenter, ok);
     }

@@ -1,0 +1,199 @@
+// Every menu item that has a command, chosen with the mouse from the converter window's menu
+// bar, and what the user then sees.
+#include <QAbstractButton>
+#include <QAction>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolButton>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include "UrlCatcher.h"
+#include "framework/Window.h"
+#include "support/Harness.h"
+#include "support/User.h"
+
+using dialogs_test::UrlCatcher;
+using harness::StartConverter;
+using harness::TestLanguage;
+
+namespace {
+
+QWidget *Converter() { return user::WindowOnScreen("Fpr"); }
+
+// The height of the window below its menu bar.
+int ContentHeight() { return user::WindowOnScreen<fw::Window>("Fpr")->Content()->height(); }
+
+void Choose(const char16_t *item) { user::Choose(Converter(), QString::fromUtf16(item)); }
+
+QString Caption(const char *key)
+{
+    const auto *button = qobject_cast<QAbstractButton *>(user::Control(key));
+    return button ? button->text() : QString();
+}
+
+bool TraditionalChineseInterface() { return TestLanguage() == QLatin1String("zh_TW") || TestLanguage() == QLatin1String("zh_HK"); }
+
+// Whether the item is listed when its menu is opened with a click on its title.
+bool ListedInItsMenu(const QString &itemName)
+{
+    auto *bar = Converter()->findChild<QMenuBar *>();
+    for (QAction *title : bar->actions()) {
+        QMenu *menu = title->menu();
+        QAction *item = menu ? menu->findChild<QAction *>(itemName) : nullptr;
+        if (!item)
+            continue;
+        user::ClickAt(bar, bar->actionGeometry(title).center());
+        EXPECT_TRUE(menu->isVisible()) << "the menu did not open";
+        const bool listed = item->isVisible() && !menu->actionGeometry(item).isEmpty();
+        menu->close();
+        return listed;
+    }
+    ADD_FAILURE() << "no menu holds " << itemName.toStdString();
+    return false;
+}
+
+// The one page that went to the desktop, by its file name.
+QString OpenedPage(const UrlCatcher &catcher)
+{
+    if (catcher.opened.size() != 1) {
+        ADD_FAILURE() << catcher.opened.size() << " pages handed to the desktop";
+        return {};
+    }
+    return QFileInfo(catcher.opened.first().toLocalFile()).fileName();
+}
+
+} // namespace
+
+TEST(MenuItems, EachCharacterItemPutsItsSetOnTheKeys)
+{
+    StartConverter(harness::Set::SimpUsual);
+    // A traditional-Chinese interface lists the simplified item after the traditional one.
+    const char16_t *shownSimplified = TraditionalChineseInterface() ? u"caracteresChinoissimplifié1" : u"caracteresChinoissimplifié";
+    const char16_t *hiddenSimplified = TraditionalChineseInterface() ? u"caracteresChinoissimplifié" : u"caracteresChinoissimplifié1";
+    EXPECT_TRUE(ListedInItsMenu(QString::fromUtf16(shownSimplified)));
+    EXPECT_FALSE(ListedInItsMenu(QString::fromUtf16(hiddenSimplified)));
+
+    // Each step changes two or ten thousand, so an item that did nothing shows.
+    struct Step {
+        const char16_t *item;
+        const char16_t *two;
+        const char16_t *tenThousand;
+    };
+    const Step steps[] = {
+        {u"caracteresnotationfinanciere", u"贰", u"万"},
+        {u"caracteresChinoistraditionnel", u"貳", u"萬"},
+        {u"caracteresnotationsusuelle", u"二", u"萬"},
+        {shownSimplified, u"二", u"万"},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(QString::fromUtf16(step.item).toStdString());
+        Choose(step.item);
+        EXPECT_EQ(Caption("BBch2"), QString::fromUtf16(step.two));
+        EXPECT_EQ(Caption("BBch104"), QString::fromUtf16(step.tenThousand));
+    }
+}
+
+TEST(MenuItems, EachKeyboardItemFoldsItsKeyboard)
+{
+    struct Row {
+        const char16_t *item;
+        const char *triangle;
+        const char *key; // one key of the keyboard that folds
+        int foldedHeight;
+    };
+    const Row rows[] = {
+        {u"FenetreClavierCaracteres", "DisclosureTriangle2", "BBch5", 211},
+        {u"Fenetreclavierchiffres", "DisclosureTriangle1", "BB5", 253},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(QString::fromUtf16(row.item).toStdString());
+        StartConverter();
+        ASSERT_EQ(ContentHeight(), 343);
+        QWidget *key = user::Control(row.key);
+        ASSERT_TRUE(key->isVisible());
+
+        Choose(row.item);
+
+        EXPECT_EQ(ContentHeight(), row.foldedHeight);
+        EXPECT_FALSE(key->isVisible());
+        const auto *triangle = qobject_cast<QToolButton *>(user::Control(row.triangle));
+        ASSERT_NE(triangle, nullptr);
+        EXPECT_EQ(triangle->arrowType(), Qt::RightArrow) << "the triangle points at the folded keyboard";
+    }
+}
+
+TEST(MenuItems, TheKeyHelpItemShowsTheValueOfEachCharacterKey)
+{
+    StartConverter();
+    struct Legend {
+        const char *name;
+        const char16_t *text;
+    };
+    const Legend legends[] = {{"ST0", u"0"}, {"ST1", u"1"}, {"ST2", u"2"}, {"ST3", u"3"}, {"ST4", u"4"}, {"ST5", u"5"}, {"ST6", u"6"},
+        {"ST7", u"7"}, {"ST8", u"8"}, {"ST9", u"9"}, {"ST10", u"10"}, {"ST100", u"100"}, {"ST1000", u"1000"}, {"ST104", u"10⁴"},
+        {"ST108", u"10⁸"}, {"STm", u"(-)"}, {"STP", u"."}};
+    for (const Legend &legend : legends)
+        EXPECT_FALSE(Converter()->findChild<QLabel *>(QLatin1String(legend.name))->isVisible()) << legend.name;
+
+    Choose(u"AideAidesurtouches");
+
+    for (const Legend &legend : legends) {
+        const auto *label = Converter()->findChild<QLabel *>(QLatin1String(legend.name));
+        EXPECT_TRUE(label->isVisible()) << legend.name;
+        EXPECT_EQ(label->text(), QString::fromUtf16(legend.text));
+    }
+}
+
+TEST(MenuItems, AboutAndPreferencesOpenTheirWindows)
+{
+    struct Row {
+        const char16_t *item;
+        const char *window;
+    };
+    const Row rows[] = {{u"menuapropos", "fapropos"}, {u"preferences", "FPreferences"}};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.window);
+        StartConverter();
+        ASSERT_EQ(user::WindowOnScreen(row.window), nullptr);
+        Choose(row.item);
+        EXPECT_NE(user::WindowOnScreen(row.window), nullptr);
+    }
+}
+
+TEST(MenuItems, TheHelpItemsHandThePagesOfTheInterfaceLanguageToTheDesktop)
+{
+    struct Pages {
+        const char *language;
+        const char16_t *help;
+        const char16_t *rules; // nothing: the item is not offered
+    };
+    const Pages table[] = {
+        {"en", u"Hanum help.html", u"Rules of writing.html"},
+        {"de", u"Hanum help.html", u"Rules of writing.html"}, // no German interface: English
+        {"fr", u"Aide à Hanum.html", u"Règles d'écriture.html"},
+        {"zh_CN", u"Hanum 帮助.html", nullptr},
+        {"zh_TW", u"Hanum 幫助.html", nullptr},
+        {"zh_HK", u"Hanum 幫助.html", nullptr},
+    };
+    const Pages *pages = nullptr;
+    for (const Pages &row : table)
+        pages = TestLanguage() == QLatin1String(row.language) ? &row : pages;
+    ASSERT_NE(pages, nullptr) << "no pages for " << TestLanguage().toStdString();
+
+    StartConverter();
+    {
+        UrlCatcher catcher;
+        Choose(u"aideaideaHanum");
+        EXPECT_EQ(OpenedPage(catcher), QString::fromUtf16(pages->help));
+    }
+    if (!pages->rules) {
+        EXPECT_FALSE(ListedInItsMenu(QStringLiteral("aideregles")));
+        return;
+    }
+    UrlCatcher catcher;
+    Choose(u"aideregles");
+    EXPECT_EQ(OpenedPage(catcher), QString::fromUtf16(pages->rules));
+}
