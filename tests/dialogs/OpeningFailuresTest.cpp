@@ -5,10 +5,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -89,6 +93,29 @@ private:
     QList<QByteArray> saved_;
 };
 
+// The label of the window that shows that text.
+QLabel *Showing(const QWidget *window, const QString &text)
+{
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (label->isVisible() && label->text() == text)
+            return label;
+    }
+    return nullptr;
+}
+
+// The desktop's widget style while it lives; the one before is put back afterwards.
+class DesktopStyle
+{
+public:
+    explicit DesktopStyle(const QString &name) : previous_(QApplication::style()->name()) { QApplication::setStyle(name); }
+    ~DesktopStyle() { QApplication::setStyle(previous_); }
+    DesktopStyle(const DesktopStyle &) = delete;
+    DesktopStyle &operator=(const DesktopStyle &) = delete;
+
+private:
+    const QString previous_;
+};
+
 // The page as it lies on disk, in the resources' Textes folder.
 QString PagePath(const char16_t *page) { return QDir::cleanPath(harness::Share() + QStringLiteral("/Textes/") + texts::Q(page)); }
 
@@ -115,6 +142,44 @@ TEST_F(BarePath, APageThatCannotBeOpenedIsNamedWithItsPathInAnAlert)
         EXPECT_EQ(alert.text, texts::Q(words.notOpened.page) + QLatin1Char('\n') + PagePath(row.page));
         EXPECT_EQ(alert.button, texts::Q(words.ok));
         EXPECT_TRUE(QFileInfo(PagePath(row.page)).isFile()) << "the path leads to the page";
+    }
+}
+
+// The user takes the path from the alert to open the page another way: a sweep of the mouse
+// over the whole message, from before its first line to after the path that ends it, then
+// the keyboard's Copy; Return then answers the alert. Some desktop styles make a message's
+// text selectable of themselves and some do not: the path can be copied under each.
+TEST_F(BarePath, ThePathInTheAlertCanBeSelectedWithTheMouseAndCopied)
+{
+    const QString path = PagePath(texts::OfThisRun().help.helpPage);
+    const QStringList styles = QStyleFactory::keys();
+    ASSERT_TRUE(styles.contains(QStringLiteral("Windows"))) << "no style whose messages cannot be selected of themselves";
+    for (const QString &style : styles) {
+        SCOPED_TRACE(style.toStdString());
+        const DesktopStyle desktop(style);
+        QGuiApplication::clipboard()->setText(QStringLiteral("copied before"));
+        harness::StartConverter();
+        QString copied;
+        bool closedByReturn = false;
+        harness::AnswerModals([&](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            ASSERT_NE(box, nullptr);
+            QLabel *message = Showing(box, box->text());
+            ASSERT_NE(message, nullptr);
+            user::Drag(message, QPoint(0, 0), QPoint(message->width() - 1, message->height() - 1));
+            user::Key(Qt::Key_C, Qt::ControlModifier);
+            copied = QGuiApplication::clipboard()->text();
+            user::Key(Qt::Key_Return);
+            closedByReturn = !box->isVisible();
+            if (!closedByReturn)
+                box->close();
+        });
+
+        user::Choose(user::WindowOnScreen("Fpr"), QStringLiteral("aideaideaHanum"));
+
+        // The copy breaks no line inside the path, however the alert wraps it on screen.
+        EXPECT_EQ(copied.section(QLatin1Char('\n'), -1), path);
+        EXPECT_TRUE(closedByReturn);
     }
 }
 
