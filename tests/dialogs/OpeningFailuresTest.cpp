@@ -1,5 +1,6 @@
 // What the user is told when the desktop cannot open a help page, a link of the about box
-// or the language settings, and how the settings script finds its tool on a bare PATH.
+// or the language settings, how the user takes a page's path from the alert, and how the
+// settings script finds its tool on a bare PATH.
 // These tests have a process of their own and never install URL handlers: Qt remembers the
 // first opener it finds for the rest of a process, and here it must never find one.
 
