@@ -8,7 +8,6 @@
 #include "support/Harness.h"
 #include "support/Keys.h"
 #include "support/Texts.h"
-#include "texts/langues.h"
 #include "window/Fpr.h"
 
 using namespace conversiontest;

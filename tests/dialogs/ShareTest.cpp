@@ -12,7 +12,6 @@
 #include "support/Scripts.h"
 #include "support/Texts.h"
 #include "support/User.h"
-#include "texts/langues.h"
 
 using dialogs_test::UrlCatcher;
 using harness::SavedPreferences;
