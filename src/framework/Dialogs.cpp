@@ -32,6 +32,9 @@ void RunMessageBox(const QString &message, const QString &caption)
     box->setIcon(QMessageBox::Information);
     box->setWindowTitle(QApplication::applicationDisplayName());
     box->setText(text::WithLineBreaks(message));
+    // A message may name a path or an address for the user to open another way: whatever
+    // the style allows, its text can be selected with the mouse and copied.
+    box->setTextInteractionFlags(box->textInteractionFlags() | Qt::TextSelectableByMouse);
     QPushButton *button = box->addButton(caption, QMessageBox::AcceptRole);
     box->setDefaultButton(button);
     NotifyModalShown(box);

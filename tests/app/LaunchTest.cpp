@@ -14,6 +14,7 @@
 #include "framework/Application.h"
 #include "menus/Menu.h"
 #include "support/Harness.h"
+#include "support/Texts.h"
 #include "support/User.h"
 #include "texts/langues.h"
 #include "window/Fpr.h"
@@ -22,35 +23,29 @@ namespace {
 
 QString Z(const char16_t *s) { return QString::fromUtf16(s); }
 
-// What each interface language the launch tests run under shows. German has no table of its
-// own: its user gets the English interface.
+// What each interface table shows at launch.
 struct Interface {
-    const char *language;
-    bool chinese;
-    bool traditional;
+    const char *language; // the table's language
     const char *page; // the welcome window's picture, among the resources
-    const char16_t *settingsCaption;
-    const char16_t *okCaption;
     const char16_t *chineseLabel;
     const char16_t *arabicLabel;
 };
 
 const Interface interfaces[] = {
-    {"en", false, false, "ImageEN.png", u"Open the language and region settings", u"OK", u"Chinese numerals", u"Arabic numerals"},
-    {"de", false, false, "ImageEN.png", u"Open the language and region settings", u"OK", u"Chinese numerals", u"Arabic numerals"},
-    {"fr", false, false, "ImageFR.png", u"Ouvrir les réglages de langue et de région", u"OK", u"Chiffres chinois", u"Chiffres arabes"},
-    {"zh_CN", true, false, "ImageSIMP.png", u"", u"", u"中文数字", u"阿拉伯数字"},
-    {"zh_TW", true, true, "ImageTRAD.png", u"", u"", u"中文數字", u"阿拉伯數字"},
+    {"en", "ImageEN.png", u"Chinese numerals", u"Arabic numerals"},
+    {"fr", "ImageFR.png", u"Chiffres chinois", u"Chiffres arabes"},
+    {"zh_CN", "ImageSIMP.png", u"中文数字", u"阿拉伯数字"},
+    {"zh_TW", "ImageTRAD.png", u"中文數字", u"阿拉伯數字"},
 };
 
 // The interface that the test's language settings ask for.
 const Interface &Asked()
 {
     for (const Interface &interface : interfaces) {
-        if (harness::TestLanguage() == QLatin1String(interface.language))
+        if (QLatin1String(texts::TableLanguage()) == QLatin1String(interface.language))
             return interface;
     }
-    ADD_FAILURE() << "no expectations for the language " << harness::TestLanguage().toStdString();
+    ADD_FAILURE() << "no expectations for the table " << texts::TableLanguage();
     return interfaces[0];
 }
 
@@ -146,14 +141,14 @@ TEST_F(Launch, TheWelcomeWindowsButtonsReadInTheInterfaceLanguage)
     });
     // In Chinese the page carries the words; the check box never has a caption of its own.
     EXPECT_EQ(captions,
-        QStringList({QStringLiteral("PushButton1: ") + Z(Asked().settingsCaption), QStringLiteral("PushButton2: ") + Z(Asked().okCaption),
-            QStringLiteral("CheckBox1: ")}));
+        QStringList({QStringLiteral("PushButton1: ") + texts::WelcomeSettingsCaption(),
+            QStringLiteral("PushButton2: ") + texts::WelcomeOkCaption(), QStringLiteral("CheckBox1: ")}));
 }
 
 TEST_F(Launch, WithoutAFileTheDefaultCharactersFollowTheInterface)
 {
     harness::Launch();
-    const bool traditional = Asked().traditional;
+    const bool traditional = texts::TraditionalInterface();
     EXPECT_EQ(Fpr()->Key(QStringLiteral("BBch104"))->Caption(), traditional ? Z(u"萬") : Z(u"万"));
     EXPECT_EQ(Fpr()->Key(QStringLiteral("BBch1"))->Caption(), Z(u"一"));
     EXPECT_EQ(caracteresChinoissimplifié()->Checked(), !traditional);
@@ -167,8 +162,8 @@ TEST_F(Launch, MenusAndLabelsFollowTheInterfaceLanguage)
 {
     ASSERT_TRUE(harness::WritePreferences(harness::PreferenceBytes(false, false, false, false)));
     harness::Launch();
-    const bool traditional = Asked().traditional;
-    const bool chinese = Asked().chinese;
+    const bool traditional = texts::TraditionalInterface();
+    const bool chinese = texts::ChineseInterface();
     EXPECT_EQ(caracteresChinoissimplifié1()->Visible(), traditional);
     EXPECT_EQ(caracteresChinoissimplifié()->Visible(), !traditional);
     EXPECT_EQ(aideregles()->Visible(), !chinese);
@@ -312,7 +307,7 @@ TEST(StartUp, TheRealStartUpRaisesOpenOnceTheMenuBarIsAttached)
     EXPECT_TRUE(seen.converterShown);
     EXPECT_EQ(seen.firstKey, Z(u"一"));
     // Without preferences the characters are traditional in a traditional-Chinese interface.
-    EXPECT_EQ(seen.tenThousandKey, Asked().traditional ? Z(u"萬") : Z(u"万"));
+    EXPECT_EQ(seen.tenThousandKey, texts::TraditionalInterface() ? Z(u"萬") : Z(u"万"));
     EXPECT_TRUE(seen.shutDown);
     EXPECT_EQ(App(), nullptr) << "the application object goes with the end of the loop";
 }

@@ -9,6 +9,7 @@
 
 #include "app/App.h"
 #include "support/Harness.h"
+#include "support/Texts.h"
 
 namespace {
 
@@ -17,10 +18,7 @@ using Prefs = harness::Preferences;
 void WriteBytes(const QByteArray &bytes) { ASSERT_TRUE(harness::WritePreferences(bytes)); }
 
 // The user's settings ask for traditional Chinese: Taiwan or Hong Kong.
-bool TraditionalInterface()
-{
-    return harness::TestLanguage() == QLatin1String("zh_TW") || harness::TestLanguage() == QLatin1String("zh_HK");
-}
+using texts::TraditionalInterface;
 
 // What an unreadable or missing file leaves: the welcome window and default characters.
 Prefs MissingFileDefaults() { return {true, true, !TraditionalInterface(), true}; }

@@ -7,7 +7,7 @@
 #include "conversion/arabechinois.h"
 #include "support/Harness.h"
 #include "support/Keys.h"
-#include "texts/langues.h"
+#include "support/Texts.h"
 #include "window/Fpr.h"
 
 using namespace conversiontest;
@@ -137,29 +137,6 @@ TEST(Writer, WritesTheSetsOwnCharacters)
     }
 }
 
-// The out-of-range alert's message in the interface language of the test (de has no table of
-// its own and gets the English one).
-QString MessageHorsLimites()
-{
-    struct Message {
-        const char *langue;
-        const char16_t *texte;
-    };
-    const Message messages[] = {
-        {"en", u"Out of range:\nUse only numbers between -999999999999.99 and 999999999999.99."},
-        {"de", u"Out of range:\nUse only numbers between -999999999999.99 and 999999999999.99."},
-        {"fr", u"Hors limites\u00A0:\nN'utilisez que des nombres compris entre -999999999999.99 et 999999999999.99."},
-        {"zh_CN", u"超出范围：\n只能使用 -999999999999.99\n到 999999999999.99 之间的数。"},
-        {"zh_TW", u"超出範圍：\n只能使用 -999999999999.99\n到 999999999999.99 之間的數。"},
-    };
-    for (const Message &message : messages) {
-        if (harness::TestLanguage() == QLatin1String(message.langue))
-            return QString::fromUtf16(message.texte);
-    }
-    ADD_FAILURE() << "no message for " << harness::TestLanguage().toStdString();
-    return {};
-}
-
 TEST(Writer, MoreThanTwelveIntegerDigitsShowTheRangeMarkAndTheAlertOnce)
 {
     const char16_t *tropgrands[] = {u"1234567890123", u"1000000000000.5", u"12345678901234567", u"-0001234567890123"};
@@ -173,7 +150,7 @@ TEST(Writer, MoreThanTwelveIntegerDigitsShowTheRangeMarkAndTheAlertOnce)
         });
         EXPECT_EQ(Ecrire(QString::fromUtf16(arabe), false), QStringLiteral("??????"));
         EXPECT_EQ(alertes, 1);
-        EXPECT_EQ(harness::LastMessage(), MessageHorsLimites());
+        EXPECT_EQ(harness::LastMessage(), texts::Q(texts::OfThisRun().outOfRange));
         EXPECT_TRUE(arabechinois::tropbig);
         EXPECT_TRUE(Fpr()->EFcr()->HasFocus());
     }

@@ -95,7 +95,7 @@ TEST_P(PageExamples, ConvertExactlyAsPrinted)
 {
     const QString item = QString::fromLatin1(GetParam());
     // The Chinese interfaces offer no rules page.
-    if (item == QLatin1String("aideregles") && QByteArray(texts::TableLanguage()).startsWith("zh"))
+    if (item == QLatin1String("aideregles") && texts::ChineseInterface())
         GTEST_SKIP() << "this interface language has no such item in the Help menu";
     const QString path = OpenedPage(item);
     QFile page(path);

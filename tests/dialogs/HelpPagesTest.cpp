@@ -17,35 +17,6 @@ using dialogs_test::UrlCatcher;
 
 namespace {
 
-struct Help {
-    const char *language; // the table's language
-    const char16_t *helpItem;
-    const char16_t *helpPage;
-    const char16_t *helpMissing; // the help page's message ...
-    const char16_t *helpButton; // ... and its one button
-    const char16_t *rulesItem; // nothing: the rules are not offered
-    const char16_t *rulesPage;
-    const char16_t *rulesMissing;
-};
-
-const Help kHelp[] = {
-    {"en", u"Hanum help", u"Hanum help.html", u"“Hanum help” not found.", u"OK", u"How Chinese numerals are written",
-        u"Rules of writing.html", u"“How Chinese numerals are written” not found."},
-    {"fr", u"Aide de Hanum", u"Aide à Hanum.html", u"«\u00A0Aide de Hanum\u00A0» est introuvable.", u"OK", u"Règles d'écriture",
-        u"Règles d'écriture.html", u"«\u00A0Règles d'écriture\u00A0» est introuvable."},
-    {"zh_CN", u"Hanum 帮助", u"Hanum 帮助.html", u"找不到“Hanum 帮助”。", u"确定", nullptr, nullptr, nullptr},
-    {"zh_TW", u"Hanum 說明", u"Hanum 幫助.html", u"找不到「Hanum 說明」。", u"確定", nullptr, nullptr, nullptr},
-};
-
-const Help &HelpOfThisRun()
-{
-    for (const Help &help : kHelp) {
-        if (QLatin1String(help.language) == QLatin1String(texts::TableLanguage()))
-            return help;
-    }
-    return kHelp[0];
-}
-
 struct Message {
     QString text;
     QStringList buttons;
@@ -91,7 +62,7 @@ protected:
 
 TEST_F(HelpPages, TheHelpItemOpensThePageOfTheInterfaceLanguage)
 {
-    const Help &help = HelpOfThisRun();
+    const texts::HelpPages &help = texts::OfThisRun().help;
     UrlCatcher catcher;
     QList<Message> messages;
     Record(messages);
@@ -105,7 +76,7 @@ TEST_F(HelpPages, TheHelpItemOpensThePageOfTheInterfaceLanguage)
 
 TEST_F(HelpPages, TheRulesItemOpensTheFrenchPageOrTheEnglishOneAndIsNotOfferedInChinese)
 {
-    const Help &help = HelpOfThisRun();
+    const texts::HelpPages &help = texts::OfThisRun().help;
     UrlCatcher catcher;
     QList<Message> messages;
     Record(messages);
@@ -126,7 +97,7 @@ TEST_F(HelpPages, TheRulesItemOpensTheFrenchPageOrTheEnglishOneAndIsNotOfferedIn
 TEST_F(HelpPages, WithoutThePagesEachItemSaysItsPageIsMissing)
 {
     ASSERT_TRUE(QDir(harness::Share() + QStringLiteral("/Textes")).removeRecursively());
-    const Help &help = HelpOfThisRun();
+    const texts::HelpPages &help = texts::OfThisRun().help;
     UrlCatcher catcher;
     QList<Message> messages;
     Record(messages);
@@ -134,7 +105,7 @@ TEST_F(HelpPages, WithoutThePagesEachItemSaysItsPageIsMissing)
     user::Choose(QStringLiteral("aideaideaHanum"));
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0].text, texts::Q(help.helpMissing));
-    EXPECT_EQ(messages[0].buttons, QStringList {texts::Q(help.helpButton)});
+    EXPECT_EQ(messages[0].buttons, QStringList {texts::Q(texts::OfThisRun().ok)});
 
     if (help.rulesItem) {
         user::Choose(QStringLiteral("aideregles"));

@@ -8,20 +8,18 @@
 #include <gtest/gtest.h>
 
 #include "support/Harness.h"
+#include "support/Texts.h"
 #include "support/User.h"
 
-using user::Choose;
 using harness::SavedPreferences;
+using user::Choose;
 using user::FocusedName;
 using user::Key;
 using user::WindowOnScreen;
 
 namespace {
 
-bool TraditionalInterface()
-{
-    return harness::TestLanguage() == QLatin1String("zh_TW") || harness::TestLanguage() == QLatin1String("zh_HK");
-}
+using texts::TraditionalInterface;
 
 QByteArray Bytes(const char (&four)[5]) { return QByteArray(four, 4); }
 

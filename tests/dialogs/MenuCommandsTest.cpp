@@ -53,11 +53,7 @@ const SetCommand kSetCommands[] = {
 
 // The simplified item shown: a traditional-Chinese interface lists traditional first, and
 // shows the second simplified item instead of the first.
-QString ShownSimplifiedItem()
-{
-    return Z(
-        QLatin1String(texts::TableLanguage()) == QLatin1String("zh_TW") ? u"caracteresChinoissimplifié1" : u"caracteresChinoissimplifié");
-}
+QString ShownSimplifiedItem() { return Z(texts::TraditionalInterface() ? u"caracteresChinoissimplifié1" : u"caracteresChinoissimplifié"); }
 
 bool Shown(const QString &item) { return !item.startsWith(QStringLiteral("caracteresChinoissimplifi")) || item == ShownSimplifiedItem(); }
 

@@ -13,11 +13,11 @@
 #include "UrlCatcher.h"
 #include "framework/Window.h"
 #include "support/Harness.h"
+#include "support/Texts.h"
 #include "support/User.h"
 
 using dialogs_test::UrlCatcher;
 using harness::StartConverter;
-using harness::TestLanguage;
 
 namespace {
 
@@ -33,8 +33,6 @@ QString Caption(const char *key)
     const auto *button = qobject_cast<QAbstractButton *>(user::Control(key));
     return button ? button->text() : QString();
 }
-
-bool TraditionalChineseInterface() { return TestLanguage() == QLatin1String("zh_TW") || TestLanguage() == QLatin1String("zh_HK"); }
 
 // Whether the item is listed when its menu is opened with a click on its title.
 bool ListedInItsMenu(const QString &itemName)
@@ -71,8 +69,8 @@ TEST(MenuItems, EachCharacterItemPutsItsSetOnTheKeys)
 {
     StartConverter(harness::Set::SimpUsual);
     // A traditional-Chinese interface lists the simplified item after the traditional one.
-    const char16_t *shownSimplified = TraditionalChineseInterface() ? u"caracteresChinoissimplifié1" : u"caracteresChinoissimplifié";
-    const char16_t *hiddenSimplified = TraditionalChineseInterface() ? u"caracteresChinoissimplifié" : u"caracteresChinoissimplifié1";
+    const char16_t *shownSimplified = texts::TraditionalInterface() ? u"caracteresChinoissimplifié1" : u"caracteresChinoissimplifié";
+    const char16_t *hiddenSimplified = texts::TraditionalInterface() ? u"caracteresChinoissimplifié" : u"caracteresChinoissimplifié1";
     EXPECT_TRUE(ListedInItsMenu(QString::fromUtf16(shownSimplified)));
     EXPECT_FALSE(ListedInItsMenu(QString::fromUtf16(hiddenSimplified)));
 
@@ -165,35 +163,18 @@ TEST(MenuItems, AboutAndPreferencesOpenTheirWindows)
 
 TEST(MenuItems, TheHelpItemsHandThePagesOfTheInterfaceLanguageToTheDesktop)
 {
-    struct Pages {
-        const char *language;
-        const char16_t *help;
-        const char16_t *rules; // nothing: the item is not offered
-    };
-    const Pages table[] = {
-        {"en", u"Hanum help.html", u"Rules of writing.html"},
-        {"de", u"Hanum help.html", u"Rules of writing.html"}, // no German interface: English
-        {"fr", u"Aide à Hanum.html", u"Règles d'écriture.html"},
-        {"zh_CN", u"Hanum 帮助.html", nullptr},
-        {"zh_TW", u"Hanum 幫助.html", nullptr},
-        {"zh_HK", u"Hanum 幫助.html", nullptr},
-    };
-    const Pages *pages = nullptr;
-    for (const Pages &row : table)
-        pages = TestLanguage() == QLatin1String(row.language) ? &row : pages;
-    ASSERT_NE(pages, nullptr) << "no pages for " << TestLanguage().toStdString();
-
+    const texts::HelpPages &pages = texts::OfThisRun().help;
     StartConverter();
     {
         UrlCatcher catcher;
         Choose(u"aideaideaHanum");
-        EXPECT_EQ(OpenedPage(catcher), QString::fromUtf16(pages->help));
+        EXPECT_EQ(OpenedPage(catcher), texts::Q(pages.helpPage));
     }
-    if (!pages->rules) {
+    if (!pages.rulesItem) {
         EXPECT_FALSE(ListedInItsMenu(QStringLiteral("aideregles")));
         return;
     }
     UrlCatcher catcher;
     Choose(u"aideregles");
-    EXPECT_EQ(OpenedPage(catcher), QString::fromUtf16(pages->rules));
+    EXPECT_EQ(OpenedPage(catcher), texts::Q(pages.rulesPage));
 }

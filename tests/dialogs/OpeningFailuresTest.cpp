@@ -1,68 +1,29 @@
 // What the user is told when the desktop cannot open a help page, a link of the about box
-// or the language settings, and how the settings script finds its tool on a bare PATH.
+// or the language settings, how the user takes a page's path from the alert, and how the
+// settings script finds its tool on a bare PATH.
 // These tests have a process of their own and never install URL handlers: Qt remembers the
 // first opener it finds for the rest of a process, and here it must never find one.
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <stdexcept>
 
 #include "support/Harness.h"
+#include "support/Scripts.h"
+#include "support/Texts.h"
 #include "support/User.h"
 
-using harness::TestLanguage;
-
 namespace {
-
-// The texts a user of each interface language reads, as the tables give them.
-struct Texts {
-    const char *language;
-    const char16_t *pageNotOpened;
-    const char16_t *webNotOpened;
-    const char16_t *mailNotOpened;
-    const char16_t *settingsNotOpened;
-    const char16_t *ok;
-    const char16_t *helpPage;
-    const char16_t *rulesPage; // nothing where the Help menu does not offer it
-};
-
-const Texts kEnglish = {"en", u"The page could not be opened.\nYou will find it here:",
-    u"The web page could not be opened.\nIts address is:", u"A new email could not be opened.\nYou can write to:",
-    u"The language and region settings could not be opened.\nYou can open them from your desktop's own settings.", u"OK",
-    u"Hanum help.html", u"Rules of writing.html"};
-
-const Texts kTexts[] = {
-    kEnglish,
-    {"fr", u"La page n'a pas pu être ouverte.\nVous la trouverez ici\u00a0:", u"La page web n'a pas pu être ouverte.\nSon adresse\u00a0:",
-        u"Impossible d'ouvrir un nouveau message.\nVous pouvez écrire à\u00a0:",
-        u"Les réglages de langue et de région n'ont pas pu être ouverts.\nVous pouvez les ouvrir depuis les réglages de votre bureau.",
-        u"OK", u"Aide à Hanum.html", u"Règles d'écriture.html"},
-    {"zh_CN", u"无法打开此页面。\n页面文件位于：", u"无法打开网页。\n网址：", u"无法新建邮件。\n你可以写信至：",
-        u"无法打开语言与地区设置。\n你可以从桌面环境自带的设置中打开。", u"确定", u"Hanum 帮助.html", nullptr},
-    {"zh_TW", u"無法開啟此頁面。\n頁面檔案位於：", u"無法開啟網頁。\n網址：", u"無法新增郵件。\n你可以寫信至：",
-        u"無法開啟語言與地區設定。\n你可以從桌面環境內建的設定中開啟。", u"確定", u"Hanum 幫助.html", nullptr},
-    // No German table: the English interface.
-    {"de", kEnglish.pageNotOpened, kEnglish.webNotOpened, kEnglish.mailNotOpened, kEnglish.settingsNotOpened, kEnglish.ok,
-        kEnglish.helpPage, kEnglish.rulesPage},
-};
-
-const Texts &TextsOfThisRun()
-{
-    for (const Texts &texts : kTexts) {
-        if (TestLanguage() == QLatin1String(texts.language))
-            return texts;
-    }
-    throw std::runtime_error("no texts for this interface language");
-}
-
-QString S(const char16_t *s) { return QString::fromUtf16(s); }
 
 struct Alert {
     int shown = 0;
@@ -87,34 +48,15 @@ class Tools
 public:
     QByteArray Path() const { return QFile::encodeName(bin_.path()); }
 
-    void Add(const QString &name)
-    {
-        QFile tool(bin_.filePath(name));
-        ASSERT_TRUE(tool.open(QIODevice::WriteOnly));
-        tool.write("#!/bin/sh\nprintf '%s %s\\n' \"${0##*/}\" \"$*\" > '" + QFile::encodeName(MarkPath()) + "'\n");
-        tool.close();
-        ASSERT_TRUE(tool.setPermissions(tool.permissions() | QFile::ExeOwner | QFile::ExeUser));
-    }
+    void Add(const QString &name) { mark_.WriteScript(bin_.filePath(name), "'%s %s\\n' \"${0##*/}\" \"$*\""); }
 
-    // What a tool noted once it has run; empty when none runs.
-    QString WaitForMark() const
-    {
-        QString mark;
-        const bool ran = QTest::qWaitFor(
-            [&] {
-                QFile file(MarkPath());
-                mark = file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
-                return mark.endsWith(QLatin1Char('\n'));
-            },
-            10000);
-        return ran ? mark : QString();
-    }
+    // What a tool noted once it has run; empty when none runs. The settings script starts
+    // the tool and ends at once, without waiting for it.
+    QString WaitForMark() const { return mark_.WaitForLine(); }
 
 private:
-    QString MarkPath() const { return marks_.filePath(QStringLiteral("mark")); }
-
     QTemporaryDir bin_;
-    QTemporaryDir marks_;
+    scripts::Mark mark_;
 };
 
 // A desktop where nothing can be opened: a PATH of one empty folder, so no opener, no
@@ -152,19 +94,42 @@ private:
     QList<QByteArray> saved_;
 };
 
+// The label of the window that shows that text.
+QLabel *Showing(const QWidget *window, const QString &text)
+{
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (label->isVisible() && label->text() == text)
+            return label;
+    }
+    return nullptr;
+}
+
+// The desktop's widget style while it lives; the one before is put back afterwards.
+class DesktopStyle
+{
+public:
+    explicit DesktopStyle(const QString &name) : previous_(QApplication::style()->name()) { QApplication::setStyle(name); }
+    ~DesktopStyle() { QApplication::setStyle(previous_); }
+    DesktopStyle(const DesktopStyle &) = delete;
+    DesktopStyle &operator=(const DesktopStyle &) = delete;
+
+private:
+    const QString previous_;
+};
+
 // The page as it lies on disk, in the resources' Textes folder.
-QString PagePath(const char16_t *page) { return QDir::cleanPath(harness::Share() + QStringLiteral("/Textes/") + S(page)); }
+QString PagePath(const char16_t *page) { return QDir::cleanPath(harness::Share() + QStringLiteral("/Textes/") + texts::Q(page)); }
 
 } // namespace
 
 TEST_F(BarePath, APageThatCannotBeOpenedIsNamedWithItsPathInAnAlert)
 {
-    const Texts &texts = TextsOfThisRun();
+    const texts::Sentences &words = texts::OfThisRun();
     struct Row {
         const char *item;
         const char16_t *page;
     };
-    for (const Row &row : {Row {"aideaideaHanum", texts.helpPage}, Row {"aideregles", texts.rulesPage}}) {
+    for (const Row &row : {Row {"aideaideaHanum", words.help.helpPage}, Row {"aideregles", words.help.rulesPage}}) {
         SCOPED_TRACE(row.item);
         if (!row.page)
             continue;
@@ -175,15 +140,53 @@ TEST_F(BarePath, APageThatCannotBeOpenedIsNamedWithItsPathInAnAlert)
         user::Choose(user::WindowOnScreen("Fpr"), QLatin1String(row.item));
 
         EXPECT_EQ(alert.shown, 1);
-        EXPECT_EQ(alert.text, S(texts.pageNotOpened) + QLatin1Char('\n') + PagePath(row.page));
-        EXPECT_EQ(alert.button, S(texts.ok));
+        EXPECT_EQ(alert.text, texts::Q(words.notOpened.page) + QLatin1Char('\n') + PagePath(row.page));
+        EXPECT_EQ(alert.button, texts::Q(words.ok));
         EXPECT_TRUE(QFileInfo(PagePath(row.page)).isFile()) << "the path leads to the page";
+    }
+}
+
+// The user takes the path from the alert to open the page another way: a sweep of the mouse
+// over the whole message, from before its first line to after the path that ends it, then
+// the keyboard's Copy; Return then answers the alert. Some desktop styles make a message's
+// text selectable of themselves and some do not: the path can be copied under each.
+TEST_F(BarePath, ThePathInTheAlertCanBeSelectedWithTheMouseAndCopied)
+{
+    const QString path = PagePath(texts::OfThisRun().help.helpPage);
+    const QStringList styles = QStyleFactory::keys();
+    ASSERT_TRUE(styles.contains(QStringLiteral("Windows"))) << "no style whose messages cannot be selected of themselves";
+    for (const QString &style : styles) {
+        SCOPED_TRACE(style.toStdString());
+        const DesktopStyle desktop(style);
+        QGuiApplication::clipboard()->setText(QStringLiteral("copied before"));
+        harness::StartConverter();
+        QString copied;
+        bool closedByReturn = false;
+        harness::AnswerModals([&](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            ASSERT_NE(box, nullptr);
+            QLabel *message = Showing(box, box->text());
+            ASSERT_NE(message, nullptr);
+            user::Drag(message, QPoint(0, 0), QPoint(message->width() - 1, message->height() - 1));
+            user::Key(Qt::Key_C, Qt::ControlModifier);
+            copied = QGuiApplication::clipboard()->text();
+            user::Key(Qt::Key_Return);
+            closedByReturn = !box->isVisible();
+            if (!closedByReturn)
+                box->close();
+        });
+
+        user::Choose(user::WindowOnScreen("Fpr"), QStringLiteral("aideaideaHanum"));
+
+        // The copy breaks no line inside the path, however the alert wraps it on screen.
+        EXPECT_EQ(copied.section(QLatin1Char('\n'), -1), path);
+        EXPECT_TRUE(closedByReturn);
     }
 }
 
 TEST_F(BarePath, ALinkOfTheAboutBoxThatCannotBeOpenedGivesItsAddressInAnAlert)
 {
-    const Texts &texts = TextsOfThisRun();
+    const texts::Sentences &words = texts::OfThisRun();
     struct Row {
         const char *link;
         QString message;
@@ -191,8 +194,8 @@ TEST_F(BarePath, ALinkOfTheAboutBoxThatCannotBeOpenedGivesItsAddressInAnAlert)
     // The mail link shows one address and writes to another: the alert gives the one it
     // writes to.
     const Row rows[] = {
-        {"StaticText5", S(texts.webNotOpened) + QStringLiteral("\nhttps://hanum.example.org")},
-        {"StaticText4", S(texts.mailNotOpened) + QStringLiteral("\ncontact@hanum.example.org")},
+        {"StaticText5", texts::Q(words.notOpened.web) + QStringLiteral("\nhttps://hanum.example.org")},
+        {"StaticText4", texts::Q(words.notOpened.mail) + QStringLiteral("\ncontact@hanum.example.org")},
     };
     harness::StartConverter();
     user::Choose(user::WindowOnScreen("Fpr"), QStringLiteral("menuapropos"));
@@ -207,14 +210,14 @@ TEST_F(BarePath, ALinkOfTheAboutBoxThatCannotBeOpenedGivesItsAddressInAnAlert)
 
         EXPECT_EQ(alert.shown, 1);
         EXPECT_EQ(alert.text, row.message);
-        EXPECT_EQ(alert.button, S(texts.ok));
+        EXPECT_EQ(alert.button, texts::Q(words.ok));
         EXPECT_EQ(user::WindowOnScreen("fapropos"), about);
     }
 }
 
 TEST_F(BarePath, TheSettingsButtonSaysWhenTheSettingsCannotBeOpenedAndTheWelcomeWindowStays)
 {
-    const Texts &texts = TextsOfThisRun();
+    const texts::Sentences &words = texts::OfThisRun();
     Alert alert;
     bool stayed = false;
     bool closedByReturn = false;
@@ -238,8 +241,8 @@ TEST_F(BarePath, TheSettingsButtonSaysWhenTheSettingsCannotBeOpenedAndTheWelcome
     });
 
     EXPECT_EQ(alert.shown, 1);
-    EXPECT_EQ(alert.text, S(texts.settingsNotOpened));
-    EXPECT_EQ(alert.button, S(texts.ok));
+    EXPECT_EQ(alert.text, texts::Q(words.notOpened.settings));
+    EXPECT_EQ(alert.button, texts::Q(words.ok));
     EXPECT_TRUE(stayed);
     EXPECT_TRUE(closedByReturn);
 }

@@ -20,7 +20,7 @@ using harness::StartConverter;
 
 namespace {
 
-bool TraditionalInterface() { return QLatin1String(texts::TableLanguage()) == QLatin1String("zh_TW"); }
+using texts::TraditionalInterface;
 
 // What a missing preferences file gives.
 Preferences MissingFileDefaults() { return {true, true, !TraditionalInterface(), true}; }
@@ -90,21 +90,21 @@ void ExpectConverterIn(harness::Set set)
 struct Words {
     const char *language;
     const char16_t *title, *welcomeHeading, *whenOpening, *show, *doNotShow, *charactersHeading, *byDefault, *simplified, *traditional,
-        *usual, *financial, *ok;
+        *usual, *financial;
 };
 
 const Words kWords[] = {
     {"en", u"Preferences", u"“Welcome” window", u"When Hanum opens:", u"show the “Welcome” window", u"do not show the “Welcome” window",
-        u"Characters when Hanum opens", u"Default", u"Simplified Chinese", u"Traditional Chinese", u"Usual notation", u"Financial notation",
-        u"OK"},
+        u"Characters when Hanum opens", u"Default", u"Simplified Chinese", u"Traditional Chinese", u"Usual notation",
+        u"Financial notation"},
     {"fr", u"Préférences", u"Fenêtre «\u00A0Bienvenue\u00A0»", u"À l'ouverture de Hanum\u00A0:",
         u"afficher la fenêtre «\u00A0Bienvenue\u00A0»", u"ne pas afficher la fenêtre «\u00A0Bienvenue\u00A0»",
         u"Caractères à l'ouverture de Hanum", u"Par défaut", u"Chinois simplifié", u"Chinois traditionnel", u"Notation usuelle",
-        u"Notation financière", u"OK"},
+        u"Notation financière"},
     {"zh_CN", u"偏好设置", u"“欢迎”窗口", u"启动 Hanum 时：", u"显示“欢迎”窗口", u"不显示“欢迎”窗口", u"启动时使用的数字写法", u"默认",
-        u"简体", u"繁体", u"小写", u"大写", u"确定"},
+        u"简体", u"繁体", u"小写", u"大写"},
     {"zh_TW", u"偏好設定", u"「歡迎」視窗", u"啟動 Hanum 時：", u"顯示「歡迎」視窗", u"不顯示「歡迎」視窗", u"啟動時使用的數字寫法",
-        u"預設", u"簡體", u"繁體", u"小寫", u"大寫", u"確定"},
+        u"預設", u"簡體", u"繁體", u"小寫", u"大寫"},
 };
 
 const Words &WordsOfThisRun()
@@ -149,7 +149,7 @@ TEST(PreferencesDialog, EveryWordIsInTheInterfaceLanguage)
         {"RBtraditionnel", words.traditional},
         {"RBusuelle", words.usual},
         {"RBfinanciere", words.financial},
-        {"PBOK", words.ok},
+        {"PBOK", texts::OfThisRun().ok},
     };
     for (const auto &row : rows)
         EXPECT_EQ(Caption(dialog, row.control), texts::Q(row.text)) << row.control;

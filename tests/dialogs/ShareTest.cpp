@@ -1,9 +1,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QMessageBox>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -11,8 +9,9 @@
 #include "app/App.h"
 #include "dialogs/Fbienvenueavec.h"
 #include "support/Harness.h"
+#include "support/Scripts.h"
+#include "support/Texts.h"
 #include "support/User.h"
-#include "texts/langues.h"
 
 using dialogs_test::UrlCatcher;
 using harness::SavedPreferences;
@@ -21,54 +20,19 @@ using user::Choose;
 
 namespace {
 
-// The messages of the two help commands in the interface language of the test.
-QStringList HelpMessagesOfTheInterface()
-{
-    const QString language = harness::TestLanguage();
-    if (language == QLatin1String("fr"))
-        return {QString::fromUtf16(u"«\u00A0Règles d'écriture\u00A0» est introuvable."),
-            QString::fromUtf16(u"«\u00A0Aide de Hanum\u00A0» est introuvable.")};
-    if (language == QLatin1String("en"))
-        return {QString::fromUtf16(u"“How Chinese numerals are written” not found."), QString::fromUtf16(u"“Hanum help” not found.")};
-    ADD_FAILURE() << "no messages for " << language.toStdString();
-    return {};
-}
-
 class ChangedResources : public ::testing::Test
 {
 protected:
     void TearDown() override { harness::RestoreShare(QStringLiteral(HANUM_BUILT_SHARE)); }
 
-    // Script 168 notes each run, with its arguments, in a file of its own.
-    void WriteMarkingScript()
-    {
-        ASSERT_TRUE(marks_.isValid());
-        const QString script = harness::Share() + QStringLiteral("/scripts/168");
-        QFile file(script);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write("#!/bin/sh\nprintf '%s:%s\\n' \"$#\" \"$*\" >> '" + MarkPath().toLocal8Bit() + "'\n");
-        file.close();
-        ASSERT_TRUE(file.setPermissions(file.permissions() | QFile::ExeOwner | QFile::ExeUser));
-    }
+    // Script 168 notes each run, with its arguments.
+    void WriteMarkingScript() { mark_.WriteScript(harness::Share() + QStringLiteral("/scripts/168"), "'%s:%s\\n' \"$#\" \"$*\""); }
 
-    QString MarkPath() const { return marks_.filePath(QStringLiteral("mark")); }
-
-    // The script runs detached: wait for its line.
-    QString WaitForMark() const
-    {
-        QString mark;
-        const bool written = QTest::qWaitFor(
-            [&] {
-                QFile file(MarkPath());
-                mark = file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
-                return mark.endsWith(QLatin1Char('\n'));
-            },
-            20000);
-        return written ? mark : QString();
-    }
+    // The program waits for the script to end: its line is there as soon as the command returns.
+    QString Mark() const { return mark_.Lines(); }
 
 private:
-    QTemporaryDir marks_;
+    scripts::Mark mark_;
 };
 
 } // namespace
@@ -93,7 +57,8 @@ TEST_F(ChangedResources, WithoutTheTextesFolderBothHelpCommandsSayTheirPageIsMis
     user::Choose(converter, QStringLiteral("aideaideaHanum"));
 
     EXPECT_TRUE(catcher.opened.isEmpty());
-    EXPECT_EQ(messages, HelpMessagesOfTheInterface());
+    const texts::HelpPages &help = texts::OfThisRun().help;
+    EXPECT_EQ(messages, QStringList({texts::Q(help.rulesMissing), texts::Q(help.helpMissing)}));
 }
 
 TEST_F(ChangedResources, ReturnPressesTheSettingsButtonUntilItHasBeenUsedThenOk)
@@ -111,7 +76,7 @@ TEST_F(ChangedResources, ReturnPressesTheSettingsButtonUntilItHasBeenUsedThenOk)
         ASSERT_TRUE(QTest::qWaitForWindowActive(welcome));
 
         user::Key(Qt::Key_Return);
-        EXPECT_EQ(WaitForMark(), QStringLiteral("0:\n"));
+        EXPECT_EQ(Mark(), QStringLiteral("0:\n"));
         EXPECT_EQ(user::WindowOnScreen("Fbienvenueavec"), welcome) << "the window stays open over the settings";
         EXPECT_FALSE(welcome->PushButton1()->Default());
         EXPECT_TRUE(welcome->PushButton2()->Default());
@@ -119,6 +84,7 @@ TEST_F(ChangedResources, ReturnPressesTheSettingsButtonUntilItHasBeenUsedThenOk)
 
         user::Key(Qt::Key_Return);
         closedByOk = user::WindowOnScreen("Fbienvenueavec") == nullptr;
+        EXPECT_EQ(Mark(), QStringLiteral("0:\n")) << "the settings opened again";
         // Ends the launch should Return have missed OK.
         if (!closedByOk)
             welcome->close();
@@ -134,5 +100,5 @@ TEST_F(ChangedResources, TheSettingsScriptGetsItsParametersInOrder)
     WriteMarkingScript();
     StartConverter();
     Ouvririnternational({QVariant(168), QVariant(QStringLiteral("zh_TW")), QVariant(2.5)});
-    EXPECT_EQ(WaitForMark(), QStringLiteral("3:168 zh_TW 2.5\n"));
+    EXPECT_EQ(Mark(), QStringLiteral("3:168 zh_TW 2.5\n"));
 }

@@ -46,29 +46,6 @@ bool ShowsFile(const fw::Canvas *canvas, const char *file)
 // The middle of the words that the page prints beside the box, in the window's design.
 const QPoint kLabel(100, 479);
 
-struct Words {
-    const char *language;
-    const char16_t *title;
-    const char16_t *settings; // the captions: none in a Chinese interface, where the page says it
-    const char16_t *ok;
-};
-
-const Words kWords[] = {
-    {"en", u"Welcome", u"Open the language and region settings", u"OK"},
-    {"fr", u"Bienvenue", u"Ouvrir les réglages de langue et de région", u"OK"},
-    {"zh_CN", u"欢迎", u"", u""},
-    {"zh_TW", u"歡迎", u"", u""},
-};
-
-const Words &WordsOfThisRun()
-{
-    for (const Words &words : kWords) {
-        if (QLatin1String(words.language) == QLatin1String(texts::TableLanguage()))
-            return words;
-    }
-    return kWords[0];
-}
-
 // Keeps how the style was last asked to draw a check box's indicator.
 class IndicatorSpy : public QProxyStyle
 {
@@ -120,11 +97,11 @@ TEST_F(WelcomeWindow, OpensHiddenWithTheSettingsButtonAsDefaultUnderAPageThatLet
 
 TEST_F(WelcomeWindow, ItsTitleAndCaptionsAreInTheInterfaceLanguage)
 {
-    const Words &words = WordsOfThisRun();
-    const bool shown = LaunchAnswering({true, true, true, true}, [&words](class Fbienvenueavec *welcome) {
-        EXPECT_EQ(welcome->windowTitle(), texts::Q(words.title));
-        EXPECT_EQ(welcome->PushButton1()->text(), texts::Q(words.settings));
-        EXPECT_EQ(welcome->PushButton2()->text(), texts::Q(words.ok));
+    const bool shown = LaunchAnswering({true, true, true, true}, [](class Fbienvenueavec *welcome) {
+        EXPECT_EQ(welcome->windowTitle(), texts::Q(texts::OfThisRun().welcome.title));
+        // In Chinese the page carries the buttons' words.
+        EXPECT_EQ(welcome->PushButton1()->text(), texts::WelcomeSettingsCaption());
+        EXPECT_EQ(welcome->PushButton2()->text(), texts::WelcomeOkCaption());
         EXPECT_EQ(welcome->CheckBox1()->text(), QString()) << "the page prints the box's words";
         user::CloseBox(welcome);
     });

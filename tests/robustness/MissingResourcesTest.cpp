@@ -14,6 +14,7 @@
 #include "framework/Resources.h"
 #include "menus/Menu.h"
 #include "support/Harness.h"
+#include "support/Texts.h"
 #include "support/User.h"
 #include "texts/langues.h"
 #include "window/Fpr.h"
@@ -99,29 +100,16 @@ QStringList HelpMessages(bool rulesOffered)
 }
 
 // The messages of the two help commands in the interface language of the test, whose table
-// was read when the program started (de has no table of its own and gets the English one).
+// was read when the program started.
 QStringList HelpMessagesOfTheInterface()
 {
-    struct Row {
-        const char *language;
-        QStringList messages;
-    };
-    const Row rows[] = {
-        {"en", {S(u"“How Chinese numerals are written” not found."), S(u"“Hanum help” not found.")}},
-        {"de", {S(u"“How Chinese numerals are written” not found."), S(u"“Hanum help” not found.")}},
-        {"fr", {S(u"«\u00A0Règles d'écriture\u00A0» est introuvable."), S(u"«\u00A0Aide de Hanum\u00A0» est introuvable.")}},
-        {"zh_CN", {S(u"找不到“Hanum 帮助”。")}},
-        {"zh_TW", {S(u"找不到「Hanum 說明」。")}},
-    };
-    for (const Row &row : rows) {
-        if (harness::TestLanguage() == QLatin1String(row.language))
-            return row.messages;
-    }
-    ADD_FAILURE() << "no messages for " << harness::TestLanguage().toStdString();
-    return {};
+    const texts::HelpPages &help = texts::OfThisRun().help;
+    QStringList messages;
+    if (help.rulesItem)
+        messages.append(texts::Q(help.rulesMissing));
+    messages.append(texts::Q(help.helpMissing));
+    return messages;
 }
-
-bool ChineseInterface() { return harness::TestLanguage().startsWith(QLatin1String("zh")); }
 
 class MissingResources : public ::testing::Test
 {
@@ -172,7 +160,7 @@ TEST_F(MissingResources, TheLaunchCompletesWithoutPicturesAndEveryCommandFallsBa
     EXPECT_EQ(about->Find<fw::Canvas>(QStringLiteral("Canvas1"))->Backdrop(), nullptr);
     about->grab();
 
-    EXPECT_EQ(HelpMessages(!ChineseInterface()), HelpMessagesOfTheInterface());
+    EXPECT_EQ(HelpMessages(!texts::ChineseInterface()), HelpMessagesOfTheInterface());
 }
 
 // The table of the interface language is read when the program starts: with the folder
@@ -181,39 +169,39 @@ TEST_F(MissingResources, TheLaunchCompletesWithoutPicturesAndEveryCommandFallsBa
 TEST_F(MissingResources, WithoutTranslationsTheTextsAreTheBuiltInDefaults)
 {
     fw::LoadLocalization(langues::languedesecours);
-    EXPECT_EQ(langues::llangueencours(), QStringLiteral("langue"));
-    EXPECT_EQ(langues::lbOK(), QStringLiteral("OK"));
-    EXPECT_EQ(langues::lmedition(), QStringLiteral("Edit"));
-    EXPECT_EQ(langues::lmfenetre(), QStringLiteral("Window"));
-    EXPECT_EQ(langues::lmcaracteres(), QStringLiteral("Characters"));
-    EXPECT_EQ(langues::lmaide(), QStringLiteral("Help"));
-    EXPECT_EQ(langues::lxhorslimites(), QStringLiteral("Out of bound :\rUse only nombres between -999999999999.99 and 999999999999.99."));
+    using texts::DefaultShown;
+    using texts::DefaultText;
+    EXPECT_EQ(langues::llangueencours(), DefaultText("llangueencours"));
+    EXPECT_EQ(langues::lbOK(), DefaultText("lbOK"));
+    EXPECT_EQ(langues::lmedition(), DefaultText("lmedition"));
+    EXPECT_EQ(langues::lmfenetre(), DefaultText("lmfenetre"));
+    EXPECT_EQ(langues::lmcaracteres(), DefaultText("lmcaracteres"));
+    EXPECT_EQ(langues::lmaide(), DefaultText("lmaide"));
+    EXPECT_EQ(langues::lxhorslimites(), DefaultText("lxhorslimites"));
 
     // No interface language: no page, no captions, the non-Chinese layout.
     Welcome seen;
     LaunchAndAnswer(seen);
     EXPECT_TRUE(seen.opened);
     EXPECT_EQ(seen.page, nullptr);
-    EXPECT_EQ(seen.title, QStringLiteral("Welcome"));
+    EXPECT_EQ(seen.title, DefaultText("lfbienvenuetitre"));
     EXPECT_EQ(seen.settingsCaption, QString());
     EXPECT_EQ(seen.okCaption, QString());
-    EXPECT_EQ(seen.settingsAlerts,
-        QStringList({QStringLiteral(
-            "The language and region settings could not be opened.\nYou can open them from your desktop's own settings.")}));
+    EXPECT_EQ(seen.settingsAlerts, QStringList {DefaultShown("lxreglagesnonouverts")});
     EXPECT_TRUE(seen.stayedOpen);
 
     class Fpr *converter = Converter();
     ASSERT_NE(converter, nullptr);
-    EXPECT_EQ(converter->StaticText1()->Text(), S(u"汉字"));
-    EXPECT_EQ(converter->StaticText5()->Text(), QStringLiteral("Arabic numerals"));
+    EXPECT_EQ(converter->StaticText1()->Text(), DefaultText("lfcaractereschinois"));
+    EXPECT_EQ(converter->StaticText5()->Text(), DefaultText("lfchiffresarabes"));
     EXPECT_EQ(converter->StaticText4()->Top(), 189);
     // The notice runs the built-in names together and keeps the line's size.
     Activate(converter);
     user::ClickAndType(converter->EFca(), S(u"貳"));
-    EXPECT_EQ(converter->StaticText4()->Text(), QStringLiteral("Yes, but some characters do not matchSimplified chineseUsual notation"));
+    EXPECT_EQ(converter->StaticText4()->Text(), DefaultText("lfouimais1") + DefaultText("lmsimplifie") + DefaultText("lmusuelle"));
     EXPECT_EQ(converter->StaticText4()->TextSize(), 12);
-    EXPECT_EQ(Menu()->Lookup(QStringLiteral("menuapropos"))->Text(), QStringLiteral("About Hanum"));
+    EXPECT_EQ(Menu()->Lookup(QStringLiteral("menuapropos"))->Text(), DefaultText("lmapropos"));
     EXPECT_TRUE(aideregles()->Visible());
     EXPECT_EQ(
-        HelpMessages(true), QStringList({QStringLiteral("\"Rules of writing\" not found."), QStringLiteral("\"Hanum Help\" not found.")}));
+        HelpMessages(true), QStringList({DefaultText("lxlefichierregleestintrouvable"), DefaultText("lxlefichieraideestintrouvable")}));
 }

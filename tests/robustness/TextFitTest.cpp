@@ -342,6 +342,6 @@ TEST_F(TextFit, EveryAlert)
     ASSERT_TRUE(pages.removeRecursively());
     ExpectAlertFits([] { user::Choose(QStringLiteral("aideaideaHanum")); }, "help page missing");
     // The Chinese interfaces do not offer the rules.
-    if (!QByteArray(texts::TableLanguage()).startsWith("zh"))
+    if (!texts::ChineseInterface())
         ExpectAlertFits([] { user::Choose(QStringLiteral("aideregles")); }, "rules page missing");
 }

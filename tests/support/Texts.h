@@ -1,15 +1,47 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <gtest/gtest.h>
 
 #include "support/Harness.h"
 
-// Sentences a person reads in the converter window, in each interface language, as the
-// translation tables hold them; tests compare what shows with these.
+// What a person reads in the program's windows and alerts, in each interface language, as
+// the translation tables hold it; tests compare what shows with these. Each sentence is
+// written here once.
 namespace texts {
+
+// The two pages of the Help menu: the item's words, the file handed to the desktop, and the
+// message when the file is missing. The rules are not offered in a Chinese interface: their
+// three texts are then nothing.
+struct HelpPages {
+    const char16_t *helpItem;
+    const char16_t *helpPage;
+    const char16_t *helpMissing;
+    const char16_t *rulesItem;
+    const char16_t *rulesPage;
+    const char16_t *rulesMissing;
+};
+
+// The alerts when the desktop cannot open something; the first three are followed by the
+// page's path or the link's address on a line of their own.
+struct NotOpened {
+    const char16_t *page;
+    const char16_t *web;
+    const char16_t *mail;
+    const char16_t *settings;
+};
+
+struct Welcome {
+    const char16_t *title;
+    // The settings button's caption; nothing in a Chinese interface, whose page carries the
+    // words of both buttons.
+    const char16_t *settings;
+};
 
 struct Sentences {
     const char *language; // the table's language
+    const char16_t *ok; // the button of the alerts whose caption comes from the table
     const char16_t *outOfRange; // the alert of a number beyond twelve integer digits
     const char16_t *chineseFieldTag;
     const char16_t *arabicFieldTag;
@@ -19,25 +51,126 @@ struct Sentences {
     const char16_t *showCharacters; // ... and folded
     const char16_t *hideNumerals;
     const char16_t *showNumerals;
+    // The notice line naming the selected set, in the order of harness::sets.
+    const char16_t *notices[4];
+    HelpPages help;
+    NotOpened notOpened;
+    Welcome welcome;
 };
 
 inline constexpr Sentences sentences[] = {
-    {"en", u"Out of range:\nUse only numbers between -999999999999.99 and 999999999999.99.",
+    {
+        "en",
+        u"OK",
+        u"Out of range:\nUse only numbers between -999999999999.99 and 999999999999.99.",
         u"Type, paste or drag Chinese numerals here, or use Hanum's keys.",
-        u"Type, paste or drag Arabic numerals here, or use Hanum's keys.", u"Delete the character before the cursor", u"Clear all",
-        u"Hide the Chinese numerals keyboard", u"Show the Chinese numerals keyboard", u"Hide the Arabic numerals keyboard",
-        u"Show the Arabic numerals keyboard"},
-    {"fr", u"Hors limites\u00A0:\nN'utilisez que des nombres compris entre -999999999999.99 et 999999999999.99.",
+        u"Type, paste or drag Arabic numerals here, or use Hanum's keys.",
+        u"Delete the character before the cursor",
+        u"Clear all",
+        u"Hide the Chinese numerals keyboard",
+        u"Show the Chinese numerals keyboard",
+        u"Hide the Arabic numerals keyboard",
+        u"Show the Arabic numerals keyboard",
+        {
+            u"Not all characters are in \"Simplified Chinese Usual notation\".",
+            u"Not all characters are in \"Simplified Chinese Financial notation\".",
+            u"Not all characters are in \"Traditional Chinese Usual notation\".",
+            u"Not all characters are in \"Traditional Chinese Financial notation\".",
+        },
+        {
+            u"Hanum help",
+            u"Hanum help.html",
+            u"“Hanum help” not found.",
+            u"How Chinese numerals are written",
+            u"Rules of writing.html",
+            u"“How Chinese numerals are written” not found.",
+        },
+        {
+            u"The page could not be opened.\nYou will find it here:",
+            u"The web page could not be opened.\nIts address is:",
+            u"A new email could not be opened.\nYou can write to:",
+            u"The language and region settings could not be opened.\nYou can open them from your desktop's own settings.",
+        },
+        {u"Welcome", u"Open the language and region settings"},
+    },
+    {
+        "fr",
+        u"OK",
+        u"Hors limites\u00A0:\nN'utilisez que des nombres compris entre -999999999999.99 et 999999999999.99.",
         u"Tapez, collez ou déposez ici des chiffres chinois, ou utilisez les touches de Hanum.",
-        u"Tapez, collez ou déposez ici des chiffres arabes, ou utilisez les touches de Hanum.", u"Effacer le caractère avant le curseur",
-        u"Tout effacer", u"Masquer le clavier des chiffres chinois", u"Afficher le clavier des chiffres chinois",
-        u"Masquer le clavier des chiffres arabes", u"Afficher le clavier des chiffres arabes"},
-    {"zh_CN", u"超出范围：\n只能使用 -999999999999.99\n到 999999999999.99 之间的数。",
-        u"在此输入、粘贴或拖入中文数字，也可以点击 Hanum 的按键。", u"在此输入、粘贴或拖入阿拉伯数字，也可以点击 Hanum 的按键。",
-        u"删除光标前的字符", u"全部清除", u"隐藏中文数字键盘", u"显示中文数字键盘", u"隐藏阿拉伯数字键盘", u"显示阿拉伯数字键盘"},
-    {"zh_TW", u"超出範圍：\n只能使用 -999999999999.99\n到 999999999999.99 之間的數。",
-        u"在此輸入、貼上或拖曳中文數字，也可以點按 Hanum 的按鍵。", u"在此輸入、貼上或拖曳阿拉伯數字，也可以點按 Hanum 的按鍵。",
-        u"刪除游標前的字元", u"全部清除", u"隱藏中文數字鍵盤", u"顯示中文數字鍵盤", u"隱藏阿拉伯數字鍵盤", u"顯示阿拉伯數字鍵盤"},
+        u"Tapez, collez ou déposez ici des chiffres arabes, ou utilisez les touches de Hanum.",
+        u"Effacer le caractère avant le curseur",
+        u"Tout effacer",
+        u"Masquer le clavier des chiffres chinois",
+        u"Afficher le clavier des chiffres chinois",
+        u"Masquer le clavier des chiffres arabes",
+        u"Afficher le clavier des chiffres arabes",
+        {
+            u"Tout n'est pas en \"Chinois simplifié Notation usuelle\".",
+            u"Tout n'est pas en \"Chinois simplifié Notation financière\".",
+            u"Tout n'est pas en \"Chinois traditionnel Notation usuelle\".",
+            u"Tout n'est pas en \"Chinois traditionnel Notation financière\".",
+        },
+        {
+            u"Aide de Hanum",
+            u"Aide à Hanum.html",
+            u"«\u00A0Aide de Hanum\u00A0» est introuvable.",
+            u"Règles d'écriture",
+            u"Règles d'écriture.html",
+            u"«\u00A0Règles d'écriture\u00A0» est introuvable.",
+        },
+        {
+            u"La page n'a pas pu être ouverte.\nVous la trouverez ici\u00A0:",
+            u"La page web n'a pas pu être ouverte.\nSon adresse\u00A0:",
+            u"Impossible d'ouvrir un nouveau message.\nVous pouvez écrire à\u00A0:",
+            u"Les réglages de langue et de région n'ont pas pu être ouverts.\nVous pouvez les ouvrir depuis les réglages de votre bureau.",
+        },
+        {u"Bienvenue", u"Ouvrir les réglages de langue et de région"},
+    },
+    {
+        "zh_CN",
+        u"确定",
+        u"超出范围：\n只能使用 -999999999999.99\n到 999999999999.99 之间的数。",
+        u"在此输入、粘贴或拖入中文数字，也可以点击 Hanum 的按键。",
+        u"在此输入、粘贴或拖入阿拉伯数字，也可以点击 Hanum 的按键。",
+        u"删除光标前的字符",
+        u"全部清除",
+        u"隐藏中文数字键盘",
+        u"显示中文数字键盘",
+        u"隐藏阿拉伯数字键盘",
+        u"显示阿拉伯数字键盘",
+        {u"有些字不是简体小写的。", u"有些字不是简体大写的。", u"有些字不是繁体小写的。", u"有些字不是繁体大写的。"},
+        {u"Hanum 帮助", u"Hanum 帮助.html", u"找不到“Hanum 帮助”。", nullptr, nullptr, nullptr},
+        {
+            u"无法打开此页面。\n页面文件位于：",
+            u"无法打开网页。\n网址：",
+            u"无法新建邮件。\n你可以写信至：",
+            u"无法打开语言与地区设置。\n你可以从桌面环境自带的设置中打开。",
+        },
+        {u"欢迎", nullptr},
+    },
+    {
+        "zh_TW",
+        u"確定",
+        u"超出範圍：\n只能使用 -999999999999.99\n到 999999999999.99 之間的數。",
+        u"在此輸入、貼上或拖曳中文數字，也可以點按 Hanum 的按鍵。",
+        u"在此輸入、貼上或拖曳阿拉伯數字，也可以點按 Hanum 的按鍵。",
+        u"刪除游標前的字元",
+        u"全部清除",
+        u"隱藏中文數字鍵盤",
+        u"顯示中文數字鍵盤",
+        u"隱藏阿拉伯數字鍵盤",
+        u"顯示阿拉伯數字鍵盤",
+        {u"有些字不是簡體小寫的。", u"有些字不是簡體大寫的。", u"有些字不是繁體小寫的。", u"有些字不是繁體大寫的。"},
+        {u"Hanum 說明", u"Hanum 幫助.html", u"找不到「Hanum 說明」。", nullptr, nullptr, nullptr},
+        {
+            u"無法開啟此頁面。\n頁面檔案位於：",
+            u"無法開啟網頁。\n網址：",
+            u"無法新增郵件。\n你可以寫信至：",
+            u"無法開啟語言與地區設定。\n你可以從桌面環境內建的設定中開啟。",
+        },
+        {u"歡迎", nullptr},
+    },
 };
 
 // The table the run's interface language reads: Hong Kong's is the traditional one, and a
@@ -54,17 +187,104 @@ inline const char *TableLanguage()
     return "en";
 }
 
-// The sentences of the run's interface language.
-inline const Sentences &OfThisRun()
+inline bool ChineseInterface() { return QByteArray(TableLanguage()).startsWith("zh"); }
+inline bool TraditionalInterface() { return QByteArray(TableLanguage()) == "zh_TW"; }
+
+// The sentences of a table's language ("en", "fr", "zh_CN", "zh_TW").
+inline const Sentences &Of(const char *tableLanguage)
 {
     for (const Sentences &s : sentences) {
-        if (QLatin1String(s.language) == QLatin1String(TableLanguage()))
+        if (QByteArray(s.language) == tableLanguage)
             return s;
     }
+    ADD_FAILURE() << "no sentences for the table language " << tableLanguage;
     return sentences[0];
 }
 
-// A literal as a QString.
-inline QString Q(const char16_t *text) { return QString::fromUtf16(text); }
+// The sentences of the run's interface language.
+inline const Sentences &OfThisRun() { return Of(TableLanguage()); }
+
+// A literal as a QString; nothing gives an empty one.
+inline QString Q(const char16_t *text) { return text ? QString::fromUtf16(text) : QString(); }
+
+// The notice line naming the set, in the run's interface language.
+inline QString Notice(harness::Set set) { return Q(OfThisRun().notices[int(set)]); }
+
+// The captions of the welcome window's two buttons in the run's interface language: none
+// where the page carries the words.
+inline QString WelcomeSettingsCaption() { return Q(OfThisRun().welcome.settings); }
+inline QString WelcomeOkCaption() { return OfThisRun().welcome.settings ? Q(OfThisRun().ok) : QString(); }
+
+// The program's own texts, which show when no table can be read at all, by the name of the
+// text's function; a carriage return breaks the line.
+struct Default {
+    const char *name;
+    const char16_t *text;
+};
+
+inline constexpr Default defaults[] = {
+    {"lmedition", u"Edit"},
+    {"lmcouper", u"Cut"},
+    {"lmcopier", u"Copy"},
+    {"lmcoller", u"Paste"},
+    {"lmfenetre", u"Window"},
+    {"lmclaviercaracteres", u"Characters keyboard"},
+    {"lmclavierchiffres", u"Numerals keyboard"},
+    {"lmcaracteres", u"Characters"},
+    {"lmsimplifie", u"Simplified chinese"},
+    {"lmtraditionnel", u"Traditional chinese"},
+    {"lmusuelle", u"Usual notation"},
+    {"lmfinanciere", u"Financial notation"},
+    {"lmaide", u"Help"},
+    {"lmaideaHanum", u"Hanum help"},
+    {"lmregles", u"Rules of writing"},
+    {"lmaidesurtouche", u"Help on key"},
+    {"lmapropos", u"About Hanum"},
+    {"lfcaractereschinois", u"汉字"},
+    {"lfchiffresarabes", u"Arabic numerals"},
+    {"lfouimais1", u"Yes, but some characters do not match"},
+    {"lfversion", u"Version 1.0"},
+    {"lfpreferences", u"Preferences"},
+    {"lfFenetrebienvenue", u"\"Welcome\" window."},
+    {"lfalouverture", u"When opening Hanum"},
+    {"lfafficherlafenetrebienvenue", u"show \"Welcome\" window."},
+    {"lfnepasafficherlafenetrebienvenue", u"do not show \"Welcome\" window."},
+    {"lfcaracteresalouverture", u"When opening Hanum"},
+    {"lfdefault", u"Default"},
+    {"lfbienvenuetitre", u"Welcome"},
+    {"lfgratuiciel", u"Hanum is freeware.\rShare it freely with anyone who counts in Chinese."},
+    {"lhca", u"Use Hanum keyboard, paste, drag or use your usual chinese input method."},
+    {"lhcr", u"Use Hanum keyboard, paste, drag or use any input method."},
+    {"lhunpas", u"One step backwards"},
+    {"lheffacertout", u"Clear all"},
+    {"lhmasquerclavierchiffres", u"Hide numerals keyboard."},
+    {"lhafficherclavierchiffres", u"Show numerals keyboard."},
+    {"lhmasquerclaviercaracteres", u"Arabic numerals"},
+    {"lhafficherclaviercaracteres", u"Show characters keyboard."},
+    {"lxhorslimites", u"Out of bound :\rUse only nombres between -999999999999.99 and 999999999999.99."},
+    {"lxlefichierregleestintrouvable", u"\"Rules of writing\" not found."},
+    {"lxlefichieraideestintrouvable", u"\"Hanum Help\" not found."},
+    {"lxpagenonouverte", u"The page could not be opened.\rYou will find it here:"},
+    {"lxpagewebnonouverte", u"The web page could not be opened.\rIts address is:"},
+    {"lxcourrielnonouvert", u"A new email could not be opened.\rYou can write to:"},
+    {"lxreglagesnonouverts", u"The language and region settings could not be opened.\rYou can open them from your desktop's own settings."},
+    {"lbOK", u"OK"},
+    {"lbOuvrirlangues", u"Ouvrir \"Préférences Système/International/Langues\""},
+    {"llangueencours", u"langue"},
+};
+
+// The built-in text of that function, as the function returns it.
+inline QString DefaultText(const char *name)
+{
+    for (const Default &d : defaults) {
+        if (QByteArray(d.name) == name)
+            return Q(d.text);
+    }
+    ADD_FAILURE() << "no built-in text named " << name;
+    return {};
+}
+
+// The same as a label or a message box shows it: each carriage return a line break.
+inline QString DefaultShown(const char *name) { return DefaultText(name).replace(QLatin1Char('\r'), QLatin1Char('\n')); }
 
 } // namespace texts

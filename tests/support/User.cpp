@@ -143,6 +143,17 @@ void ClickAt(QWidget *control, QPoint point)
 
 void Click(QWidget *control) { ClickAt(control, ClickPoint(control)); }
 
+void Drag(QWidget *control, QPoint from, QPoint to)
+{
+    QWindow *window = OnScreen(control);
+    if (!window)
+        return;
+    QWidget *top = control->window();
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, control->mapTo(top, from));
+    QTest::mouseMove(window, control->mapTo(top, to));
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, control->mapTo(top, to));
+}
+
 void MoveTo(QWidget *control, QPoint point)
 {
     if (QWindow *window = OnScreen(control))

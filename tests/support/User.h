@@ -25,6 +25,11 @@ template <class T> T *WindowOnScreen(const char *name) { return dynamic_cast<T *
 // The close box of the window's frame, which the desktop draws.
 void CloseBox(QWidget *window);
 
+// The left button pressed at from, the mouse moved with it held down to to, and the button
+// released there, in the coordinates of control, through its window: how a person sweeps
+// over a text to select it.
+void Drag(QWidget *control, QPoint from, QPoint to);
+
 // The mouse pointer moved to point, in the coordinates of control, through its window.
 void MoveTo(QWidget *control, QPoint point);
 // The pointer come to rest over the middle of control, from just beside it, as a hand moves it.

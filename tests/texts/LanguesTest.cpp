@@ -3,6 +3,7 @@
 
 #include "framework/Resources.h"
 #include "support/Harness.h"
+#include "support/Texts.h"
 #include "texts/langues.h"
 
 namespace {
@@ -27,60 +28,58 @@ QString ExpectedIdentifier()
 struct Text {
     const char *name;
     QString (*function)();
-    const char16_t *defaultText;
 };
 
-// Every text of the program with its built-in default.
+// Every text of the program.
 const Text kTexts[] = {
-    {"lmedition", &langues::lmedition, u"Edit"},
-    {"lmcouper", &langues::lmcouper, u"Cut"},
-    {"lmcopier", &langues::lmcopier, u"Copy"},
-    {"lmcoller", &langues::lmcoller, u"Paste"},
-    {"lmfenetre", &langues::lmfenetre, u"Window"},
-    {"lmclaviercaracteres", &langues::lmclaviercaracteres, u"Characters keyboard"},
-    {"lmclavierchiffres", &langues::lmclavierchiffres, u"Numerals keyboard"},
-    {"lmcaracteres", &langues::lmcaracteres, u"Characters"},
-    {"lmsimplifie", &langues::lmsimplifie, u"Simplified chinese"},
-    {"lmtraditionnel", &langues::lmtraditionnel, u"Traditional chinese"},
-    {"lmusuelle", &langues::lmusuelle, u"Usual notation"},
-    {"lmfinanciere", &langues::lmfinanciere, u"Financial notation"},
-    {"lmaide", &langues::lmaide, u"Help"},
-    {"lmaideaHanum", &langues::lmaideaHanum, u"Hanum help"},
-    {"lmregles", &langues::lmregles, u"Rules of writing"},
-    {"lmaidesurtouche", &langues::lmaidesurtouche, u"Help on key"},
-    {"lmapropos", &langues::lmapropos, u"About Hanum"},
-    {"lfcaractereschinois", &langues::lfcaractereschinois, u"汉字"},
-    {"lfchiffresarabes", &langues::lfchiffresarabes, u"Arabic numerals"},
-    {"lfouimais1", &langues::lfouimais1, u"Yes, but some characters do not match"},
-    {"lfversion", &langues::lfversion, u"Version 1.0"},
-    {"lfpreferences", &langues::lfpreferences, u"Preferences"},
-    {"lfFenetrebienvenue", &langues::lfFenetrebienvenue, u"\"Welcome\" window."},
-    {"lfalouverture", &langues::lfalouverture, u"When opening Hanum"},
-    {"lfafficherlafenetrebienvenue", &langues::lfafficherlafenetrebienvenue, u"show \"Welcome\" window."},
-    {"lfnepasafficherlafenetrebienvenue", &langues::lfnepasafficherlafenetrebienvenue, u"do not show \"Welcome\" window."},
-    {"lfcaracteresalouverture", &langues::lfcaracteresalouverture, u"When opening Hanum"},
-    {"lfdefault", &langues::lfdefault, u"Default"},
-    {"lfbienvenuetitre", &langues::lfbienvenuetitre, u"Welcome"},
-    {"lfgratuiciel", &langues::lfgratuiciel, u"Hanum is freeware.\rShare it freely with anyone who counts in Chinese."},
-    {"lhca", &langues::lhca, u"Use Hanum keyboard, paste, drag or use your usual chinese input method."},
-    {"lhcr", &langues::lhcr, u"Use Hanum keyboard, paste, drag or use any input method."},
-    {"lhunpas", &langues::lhunpas, u"One step backwards"},
-    {"lheffacertout", &langues::lheffacertout, u"Clear all"},
-    {"lhmasquerclavierchiffres", &langues::lhmasquerclavierchiffres, u"Hide numerals keyboard."},
-    {"lhafficherclavierchiffres", &langues::lhafficherclavierchiffres, u"Show numerals keyboard."},
-    {"lhmasquerclaviercaracteres", &langues::lhmasquerclaviercaracteres, u"Arabic numerals"},
-    {"lhafficherclaviercaracteres", &langues::lhafficherclaviercaracteres, u"Show characters keyboard."},
-    {"lxhorslimites", &langues::lxhorslimites, u"Out of bound :\rUse only nombres between -999999999999.99 and 999999999999.99."},
-    {"lxlefichierregleestintrouvable", &langues::lxlefichierregleestintrouvable, u"\"Rules of writing\" not found."},
-    {"lxlefichieraideestintrouvable", &langues::lxlefichieraideestintrouvable, u"\"Hanum Help\" not found."},
-    {"lxpagenonouverte", &langues::lxpagenonouverte, u"The page could not be opened.\rYou will find it here:"},
-    {"lxpagewebnonouverte", &langues::lxpagewebnonouverte, u"The web page could not be opened.\rIts address is:"},
-    {"lxcourrielnonouvert", &langues::lxcourrielnonouvert, u"A new email could not be opened.\rYou can write to:"},
-    {"lxreglagesnonouverts", &langues::lxreglagesnonouverts,
-        u"The language and region settings could not be opened.\rYou can open them from your desktop's own settings."},
-    {"lbOK", &langues::lbOK, u"OK"},
-    {"lbOuvrirlangues", &langues::lbOuvrirlangues, u"Ouvrir \"Préférences Système/International/Langues\""},
-    {"llangueencours", &langues::llangueencours, u"langue"},
+    {"lmedition", &langues::lmedition},
+    {"lmcouper", &langues::lmcouper},
+    {"lmcopier", &langues::lmcopier},
+    {"lmcoller", &langues::lmcoller},
+    {"lmfenetre", &langues::lmfenetre},
+    {"lmclaviercaracteres", &langues::lmclaviercaracteres},
+    {"lmclavierchiffres", &langues::lmclavierchiffres},
+    {"lmcaracteres", &langues::lmcaracteres},
+    {"lmsimplifie", &langues::lmsimplifie},
+    {"lmtraditionnel", &langues::lmtraditionnel},
+    {"lmusuelle", &langues::lmusuelle},
+    {"lmfinanciere", &langues::lmfinanciere},
+    {"lmaide", &langues::lmaide},
+    {"lmaideaHanum", &langues::lmaideaHanum},
+    {"lmregles", &langues::lmregles},
+    {"lmaidesurtouche", &langues::lmaidesurtouche},
+    {"lmapropos", &langues::lmapropos},
+    {"lfcaractereschinois", &langues::lfcaractereschinois},
+    {"lfchiffresarabes", &langues::lfchiffresarabes},
+    {"lfouimais1", &langues::lfouimais1},
+    {"lfversion", &langues::lfversion},
+    {"lfpreferences", &langues::lfpreferences},
+    {"lfFenetrebienvenue", &langues::lfFenetrebienvenue},
+    {"lfalouverture", &langues::lfalouverture},
+    {"lfafficherlafenetrebienvenue", &langues::lfafficherlafenetrebienvenue},
+    {"lfnepasafficherlafenetrebienvenue", &langues::lfnepasafficherlafenetrebienvenue},
+    {"lfcaracteresalouverture", &langues::lfcaracteresalouverture},
+    {"lfdefault", &langues::lfdefault},
+    {"lfbienvenuetitre", &langues::lfbienvenuetitre},
+    {"lfgratuiciel", &langues::lfgratuiciel},
+    {"lhca", &langues::lhca},
+    {"lhcr", &langues::lhcr},
+    {"lhunpas", &langues::lhunpas},
+    {"lheffacertout", &langues::lheffacertout},
+    {"lhmasquerclavierchiffres", &langues::lhmasquerclavierchiffres},
+    {"lhafficherclavierchiffres", &langues::lhafficherclavierchiffres},
+    {"lhmasquerclaviercaracteres", &langues::lhmasquerclaviercaracteres},
+    {"lhafficherclaviercaracteres", &langues::lhafficherclaviercaracteres},
+    {"lxhorslimites", &langues::lxhorslimites},
+    {"lxlefichierregleestintrouvable", &langues::lxlefichierregleestintrouvable},
+    {"lxlefichieraideestintrouvable", &langues::lxlefichieraideestintrouvable},
+    {"lxpagenonouverte", &langues::lxpagenonouverte},
+    {"lxpagewebnonouverte", &langues::lxpagewebnonouverte},
+    {"lxcourrielnonouvert", &langues::lxcourrielnonouvert},
+    {"lxreglagesnonouverts", &langues::lxreglagesnonouverts},
+    {"lbOK", &langues::lbOK},
+    {"lbOuvrirlangues", &langues::lbOuvrirlangues},
+    {"llangueencours", &langues::llangueencours},
 };
 
 static_assert(std::size(kTexts) == 48, "one row per text");
@@ -155,7 +154,7 @@ TEST(Langues, WithoutATableEveryTextIsItsDefault)
 {
     const NoTable none;
     for (const Text &text : kTexts)
-        EXPECT_EQ(text.function(), QString::fromUtf16(text.defaultText)) << text.name;
+        EXPECT_EQ(text.function(), texts::DefaultText(text.name)) << text.name;
 }
 
 TEST(Langues, AKeyMissingFromTheTableGivesItsDefault)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "support/Harness.h"
+#include "support/Texts.h"
 #include "support/User.h"
 #include "window/Fpr.h"
 
@@ -15,23 +16,6 @@ QString Z(const char16_t *s) { return QString::fromUtf16(s); }
 fw::EditField *Field(const char16_t *name) { return ::Fpr()->Content()->findChild<fw::EditField *>(Z(name)); }
 
 fw::EditField *Other(fw::EditField *field) { return field == ::Fpr()->EFca() ? ::Fpr()->EFcr() : ::Fpr()->EFca(); }
-
-// The notice naming the traditional financial set, in the interface language of the test.
-QString TraditionalFinancialNotice()
-{
-    const QString language = harness::TestLanguage();
-    if (language == QLatin1String("fr"))
-        return Z(u"Tout n'est pas en \"Chinois traditionnel Notation financière\".");
-    if (language == QLatin1String("zh_CN"))
-        return Z(u"有些字不是繁体大写的。");
-    if (language == QLatin1String("zh_TW"))
-        return Z(u"有些字不是繁體大寫的。");
-    // German has no table of its own and gets the English one.
-    if (language == QLatin1String("en") || language == QLatin1String("de"))
-        return Z(u"Not all characters are in \"Traditional Chinese Financial notation\".");
-    ADD_FAILURE() << "no notice for " << language.toStdString();
-    return {};
-}
 
 // Keys pressed in turn on the focused field: ⇤ is Home, ← the left arrow, ⌦ Delete; any
 // other character is typed.
@@ -147,7 +131,7 @@ TEST(Fields, AClickBackIntoTheChineseFieldReadsItAgainWithItsNotice)
     EXPECT_EQ(window->StaticText4()->Text(), notice);
     user::Click(window->EFca());
     EXPECT_EQ(window->EFcr()->Text(), QStringLiteral("100"));
-    EXPECT_EQ(window->StaticText4()->Text(), TraditionalFinancialNotice());
+    EXPECT_EQ(window->StaticText4()->Text(), texts::Notice(harness::Set::TradFinancial));
 
     // A text of the selected set alone reads without it.
     user::Key(Qt::Key_Home);

@@ -15,7 +15,7 @@ namespace {
 using namespace user;
 using texts::Q;
 
-bool ChineseInterface() { return QByteArray(texts::TableLanguage()).startsWith("zh"); }
+using texts::ChineseInterface;
 
 // Tops with both keyboards shown; everything here moves with the characters keyboard.
 struct Place {

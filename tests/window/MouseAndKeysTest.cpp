@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "support/Harness.h"
+#include "support/Texts.h"
 #include "support/User.h"
 #include "support/UserFixture.h"
 #include "window/Fpr.h"
@@ -100,29 +101,9 @@ TEST_F(MouseAndKeys, TheOutOfRangeAlertIsTitledWithTheProgramsName)
     EXPECT_EQ(title, QStringLiteral("Hanum"));
 }
 
-// The alert a person reads after typing thirteen integer digits, in the interface language
-// (de has no table of its own and gets the English one).
+// The alert a person reads after typing thirteen integer digits, in the interface language.
 TEST_F(MouseAndKeys, TheOutOfRangeAlertSpeaksTheInterfaceLanguage)
 {
-    struct Row {
-        const char *language;
-        const char16_t *message;
-        const char16_t *button;
-    };
-    const Row rows[] = {
-        {"en", u"Out of range:\nUse only numbers between -999999999999.99 and 999999999999.99.", u"OK"},
-        {"de", u"Out of range:\nUse only numbers between -999999999999.99 and 999999999999.99.", u"OK"},
-        {"fr", u"Hors limites\u00A0:\nN'utilisez que des nombres compris entre -999999999999.99 et 999999999999.99.", u"OK"},
-        {"zh_CN", u"超出范围：\n只能使用 -999999999999.99\n到 999999999999.99 之间的数。", u"确定"},
-        {"zh_TW", u"超出範圍：\n只能使用 -999999999999.99\n到 999999999999.99 之間的數。", u"確定"},
-    };
-    const Row *expected = nullptr;
-    for (const Row &row : rows) {
-        if (harness::TestLanguage() == QLatin1String(row.language))
-            expected = &row;
-    }
-    ASSERT_NE(expected, nullptr) << "no alert for " << harness::TestLanguage().toStdString();
-
     QString message;
     QStringList buttons;
     harness::AnswerModals([&](QWidget *modal) {
@@ -136,8 +117,8 @@ TEST_F(MouseAndKeys, TheOutOfRangeAlertSpeaksTheInterfaceLanguage)
     Click("EFcr");
     Type(QStringLiteral("1234567890123"));
     EXPECT_EQ(Chinese(), QStringLiteral("??????"));
-    EXPECT_EQ(message, Z(expected->message));
-    EXPECT_EQ(buttons, QStringList {Z(expected->button)});
+    EXPECT_EQ(message, texts::Q(texts::OfThisRun().outOfRange));
+    EXPECT_EQ(buttons, QStringList {texts::Q(texts::OfThisRun().ok)});
 }
 
 } // namespace

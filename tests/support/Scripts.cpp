@@ -1,0 +1,39 @@
+#include "Scripts.h"
+
+#include <QFile>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace scripts {
+
+void Mark::WriteScript(const QString &path, const QByteArray &printfArguments) const
+{
+    ASSERT_TRUE(folder_.isValid());
+    QFile script(path);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    script.write("#!/bin/sh\nprintf " + printfArguments + " >> '" + QFile::encodeName(Path()) + "'\n");
+    script.close();
+    ASSERT_TRUE(script.setPermissions(script.permissions() | QFile::ExeOwner | QFile::ExeUser));
+}
+
+QString Mark::Lines() const
+{
+    QFile file(Path());
+    return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
+}
+
+QString Mark::WaitForLine() const
+{
+    QString lines;
+    const bool noted = QTest::qWaitFor(
+        [&] {
+            lines = Lines();
+            return lines.endsWith(QLatin1Char('\n'));
+        },
+        10000);
+    return noted ? lines : QString();
+}
+
+QString Mark::Path() const { return folder_.filePath(QStringLiteral("mark")); }
+
+} // namespace scripts

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+// Shell scripts that a test puts where the program looks for a script or a tool, and that
+// note in a file of their own, the mark, that they ran.
+namespace scripts {
+
+class Mark
+{
+public:
+    // Writes at path an executable shell script that adds one line to the mark: what the
+    // shell's printf makes of `printfArguments` (its format, then its arguments, as shell words).
+    void WriteScript(const QString &path, const QByteArray &printfArguments) const;
+
+    // The lines noted so far; empty while no script has run.
+    QString Lines() const;
+    // The lines once a whole line is noted, for a script that runs on its own while the test
+    // goes on; empty when none comes within ten seconds.
+    QString WaitForLine() const;
+
+private:
+    QString Path() const;
+
+    QTemporaryDir folder_;
+};
+
+} // namespace scripts
