@@ -98,13 +98,14 @@ TEST(MenuItems, EachKeyboardItemFoldsItsKeyboard)
 {
     struct Row {
         const char16_t *item;
+        const char16_t *texts::Sentences::*words; // what the item reads: the keyboard it folds
         const char *triangle;
         const char *key; // one key of the keyboard that folds
         int foldedHeight;
     };
     const Row rows[] = {
-        {u"FenetreClavierCaracteres", "DisclosureTriangle2", "BBch5", 211},
-        {u"Fenetreclavierchiffres", "DisclosureTriangle1", "BB5", 253},
+        {u"FenetreClavierCaracteres", &texts::Sentences::charactersKeyboardItem, "DisclosureTriangle2", "BBch5", 211},
+        {u"Fenetreclavierchiffres", &texts::Sentences::numeralsKeyboardItem, "DisclosureTriangle1", "BB5", 253},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(QString::fromUtf16(row.item).toStdString());
@@ -112,6 +113,7 @@ TEST(MenuItems, EachKeyboardItemFoldsItsKeyboard)
         ASSERT_EQ(ContentHeight(), 343);
         QWidget *key = user::Control(row.key);
         ASSERT_TRUE(key->isVisible());
+        EXPECT_EQ(user::ItemText(QString::fromUtf16(row.item)), texts::Q(texts::OfThisRun().*row.words));
 
         Choose(row.item);
 

@@ -51,6 +51,8 @@ struct Sentences {
     const char16_t *showCharacters; // ... and folded
     const char16_t *hideNumerals;
     const char16_t *showNumerals;
+    const char16_t *charactersKeyboardItem; // the Window menu's item for the Chinese numerals keyboard
+    const char16_t *numeralsKeyboardItem; // ... and for the Arabic numerals keyboard
     // The notice line naming the selected set, in the order of harness::sets.
     const char16_t *notices[4];
     HelpPages help;
@@ -71,6 +73,8 @@ inline constexpr Sentences sentences[] = {
         u"Show the Chinese numerals keyboard",
         u"Hide the Arabic numerals keyboard",
         u"Show the Arabic numerals keyboard",
+        u"Chinese numerals keyboard",
+        u"Arabic numerals keyboard",
         {
             u"Not all characters are in \"Simplified Chinese Usual notation\".",
             u"Not all characters are in \"Simplified Chinese Financial notation\".",
@@ -105,6 +109,8 @@ inline constexpr Sentences sentences[] = {
         u"Afficher le clavier des chiffres chinois",
         u"Masquer le clavier des chiffres arabes",
         u"Afficher le clavier des chiffres arabes",
+        u"Clavier des chiffres chinois",
+        u"Clavier des chiffres arabes",
         {
             u"Tout n'est pas en \"Chinois simplifié Notation usuelle\".",
             u"Tout n'est pas en \"Chinois simplifié Notation financière\".",
@@ -139,6 +145,8 @@ inline constexpr Sentences sentences[] = {
         u"显示中文数字键盘",
         u"隐藏阿拉伯数字键盘",
         u"显示阿拉伯数字键盘",
+        u"中文数字键盘",
+        u"阿拉伯数字键盘",
         {u"有些字不是简体小写的。", u"有些字不是简体大写的。", u"有些字不是繁体小写的。", u"有些字不是繁体大写的。"},
         {u"Hanum 帮助", u"Hanum 帮助.html", u"找不到“Hanum 帮助”。", nullptr, nullptr, nullptr},
         {
@@ -161,6 +169,8 @@ inline constexpr Sentences sentences[] = {
         u"顯示中文數字鍵盤",
         u"隱藏阿拉伯數字鍵盤",
         u"顯示阿拉伯數字鍵盤",
+        u"中文數字鍵盤",
+        u"阿拉伯數字鍵盤",
         {u"有些字不是簡體小寫的。", u"有些字不是簡體大寫的。", u"有些字不是繁體小寫的。", u"有些字不是繁體大寫的。"},
         {u"Hanum 說明", u"Hanum 幫助.html", u"找不到「Hanum 說明」。", nullptr, nullptr, nullptr},
         {
