@@ -46,7 +46,7 @@ void Answer(QWidget *modal, Alert &alert)
 class Tools
 {
 public:
-    QByteArray Path() const { return QFile::encodeName(bin_.path()); }
+    QString Folder() const { return bin_.path(); }
 
     void Add(const QString &name) { mark_.WriteScript(bin_.filePath(name), "'%s %s\\n' \"${0##*/}\" \"$*\""); }
 
@@ -59,39 +59,17 @@ private:
     scripts::Mark mark_;
 };
 
-// A desktop where nothing can be opened: a PATH of one empty folder, so no opener, no
-// settings tool and none of the usual commands, and no browser named in the environment.
+// A desktop where nothing can be opened.
 class BarePath : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        for (const char *name : kVariables) {
-            saved_.append(qgetenv(name));
-            qunsetenv(name);
-        }
-        UsePath(empty_);
-        harness::ForgetPreferences();
-    }
+    void SetUp() override { harness::ForgetPreferences(); }
+    void TearDown() override { harness::ForgetPreferences(); }
 
-    void TearDown() override
-    {
-        for (int i = 0; i < saved_.size(); ++i) {
-            if (saved_.at(i).isEmpty())
-                qunsetenv(kVariables[i]);
-            else
-                qputenv(kVariables[i], saved_.at(i));
-        }
-        harness::ForgetPreferences();
-    }
-
-    static void UsePath(const Tools &tools) { qputenv("PATH", tools.Path()); }
+    static void UsePath(const Tools &tools) { scripts::BareDesktop::UsePath(tools.Folder()); }
 
 private:
-    static constexpr const char *kVariables[] = {"PATH", "BROWSER", "DEFAULT_BROWSER", "XDG_CURRENT_DESKTOP"};
-
-    Tools empty_;
-    QList<QByteArray> saved_;
+    const scripts::BareDesktop bare_;
 };
 
 // The label of the window that shows that text.

@@ -20,6 +20,7 @@
 #include "app/App.h"
 #include "dialogs/Fbienvenueavec.h"
 #include "support/Harness.h"
+#include "support/Scripts.h"
 #include "support/Texts.h"
 #include "support/User.h"
 #include "window/Fpr.h"
@@ -195,34 +196,6 @@ void ExpectAlertFits(const std::function<void()> &raise, const char *state)
     EXPECT_TRUE(shown) << state;
 }
 
-// While it lives, nothing can be opened: no opener on the PATH, no browser in the environment.
-class NoOpener
-{
-public:
-    NoOpener()
-    {
-        for (const char *name : kVariables) {
-            saved_.append(qgetenv(name));
-            qunsetenv(name);
-        }
-        qputenv("PATH", QFile::encodeName(empty_.path()));
-    }
-    ~NoOpener()
-    {
-        for (int i = 0; i < saved_.size(); ++i) {
-            if (!saved_.at(i).isEmpty())
-                qputenv(kVariables[i], saved_.at(i));
-        }
-    }
-    NoOpener(const NoOpener &) = delete;
-    NoOpener &operator=(const NoOpener &) = delete;
-
-private:
-    static constexpr const char *kVariables[] = {"PATH", "BROWSER", "DEFAULT_BROWSER"};
-    QTemporaryDir empty_;
-    QList<QByteArray> saved_;
-};
-
 class TextFit : public ::testing::Test
 {
 protected:
@@ -328,7 +301,7 @@ TEST_F(TextFit, EveryAlert)
 
     {
         // Pages and links that the desktop cannot open: their alerts carry a path or an address.
-        const NoOpener none;
+        const scripts::BareDesktop none;
         ExpectAlertFits([] { user::Choose(QStringLiteral("aideaideaHanum")); }, "help page not opened");
         user::Choose(QStringLiteral("menuapropos"));
         QWidget *about = user::WindowOnScreen("fapropos");

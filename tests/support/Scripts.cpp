@@ -36,4 +36,29 @@ QString Mark::WaitForLine() const
 
 QString Mark::Path() const { return folder_.filePath(QStringLiteral("mark")); }
 
+namespace {
+const char *const kDesktopVariables[] = {"PATH", "BROWSER", "DEFAULT_BROWSER", "XDG_CURRENT_DESKTOP"};
+}
+
+BareDesktop::BareDesktop()
+{
+    for (const char *name : kDesktopVariables) {
+        saved_.append(qgetenv(name));
+        qunsetenv(name);
+    }
+    UsePath(empty_.path());
+}
+
+BareDesktop::~BareDesktop()
+{
+    for (qsizetype i = 0; i < saved_.size(); ++i) {
+        if (saved_.at(i).isEmpty())
+            qunsetenv(kDesktopVariables[i]);
+        else
+            qputenv(kDesktopVariables[i], saved_.at(i));
+    }
+}
+
+void BareDesktop::UsePath(const QString &folder) { qputenv("PATH", QFile::encodeName(folder)); }
+
 } // namespace scripts

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -25,6 +26,25 @@ private:
     QString Path() const;
 
     QTemporaryDir folder_;
+};
+
+// While it lives, the desktop can open nothing: the PATH is one empty folder (no opener, no
+// settings tool, none of the usual commands) and the environment names no browser and no
+// desktop. Everything is put back as it was when it ends.
+class BareDesktop
+{
+public:
+    BareDesktop();
+    ~BareDesktop();
+    BareDesktop(const BareDesktop &) = delete;
+    BareDesktop &operator=(const BareDesktop &) = delete;
+
+    // The PATH from now on: a folder of the test's own, with the tools it put there.
+    static void UsePath(const QString &folder);
+
+private:
+    QTemporaryDir empty_;
+    QList<QByteArray> saved_;
 };
 
 } // namespace scripts
