@@ -12,7 +12,6 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextLayout>
 #include <gtest/gtest.h>
