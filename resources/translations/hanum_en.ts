@@ -186,8 +186,8 @@ You can write to:</translation>
     <message id="langues.lxreglagesnonouverts">
         <source>The language and region settings could not be opened.
 You can open them from your desktop's own settings.</source>
-        <translation>The keyboard and input method settings could not be opened.
-To type Chinese, look for “Input Method” among your applications, or install Fcitx 5 or IBus.</translation>
+        <translation>The input method settings could not be opened.
+To type Chinese, look for “Input Method” among your applications, or install Fcitx 5 or IBus.</translation>
     </message>
     <message id="langues.lbOK">
         <source>OK</source>

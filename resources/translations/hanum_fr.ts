@@ -186,8 +186,8 @@ Vous pouvez écrire à :</translation>
     <message id="langues.lxreglagesnonouverts">
         <source>The language and region settings could not be opened.
 You can open them from your desktop's own settings.</source>
-        <translation>Les paramètres du clavier et de la saisie n'ont pas pu être ouverts.
-Pour taper du chinois, cherchez « Méthode de saisie » parmi vos applications ; à défaut, installez Fcitx 5 ou IBus.</translation>
+        <translation>Les paramètres de saisie n'ont pas pu être ouverts.
+Pour taper du chinois, cherchez « Méthode de saisie » dans vos applications, sinon installez Fcitx 5 ou IBus.</translation>
     </message>
     <message id="langues.lbOK">
         <source>OK</source>

@@ -188,7 +188,7 @@ You can write to:</source>
         <source>The language and region settings could not be opened.
 You can open them from your desktop's own settings.</source>
         <translation>无法打开键盘与输入法设置。
-要输入中文，请在应用程序中查找“输入法”，也可以安装 Fcitx 5 或 IBus。</translation>
+要输入中文，请在应用程序中查找“输入法”，也可以安装 Fcitx 5 或 IBus。</translation>
     </message>
     <message id="langues.lbOK">
         <source>OK</source>

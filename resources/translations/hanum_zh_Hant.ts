@@ -188,7 +188,7 @@ You can write to:</source>
         <source>The language and region settings could not be opened.
 You can open them from your desktop's own settings.</source>
         <translation>無法開啟鍵盤與輸入法設定。
-要輸入中文，請在應用程式中尋找「輸入法」，也可以安裝 Fcitx 5 或 IBus。</translation>
+要輸入中文，請在應用程式中尋找「輸入法」，也可以安裝 Fcitx 5 或 IBus。</translation>
     </message>
     <message id="langues.lbOK">
         <source>OK</source>

@@ -93,8 +93,8 @@ inline constexpr Sentences sentences[] = {
             u"The page could not be opened.\nYou will find it here:",
             u"The web page could not be opened.\nIts address is:",
             u"Could not start a new email message.\nYou can write to:",
-            u"The keyboard and input method settings could not be opened.\nTo type Chinese, look for “Input Method” among your "
-            u"applications, or install Fcitx 5 or IBus.",
+            u"The input method settings could not be opened.\nTo type Chinese, look for “Input Method” among your applications, or "
+            u"install Fcitx\u00A05 or IBus.",
         },
         {u"Welcome", u"Open the keyboard and input method settings"},
     },
@@ -130,8 +130,8 @@ inline constexpr Sentences sentences[] = {
             u"La page n'a pas pu être ouverte.\nVous la trouverez ici\u00A0:",
             u"La page web n'a pas pu être ouverte.\nSon adresse\u00A0:",
             u"La messagerie n'a pas pu être ouverte.\nVous pouvez écrire à\u00A0:",
-            u"Les paramètres du clavier et de la saisie n'ont pas pu être ouverts.\nPour taper du chinois, cherchez "
-            u"«\u00A0Méthode de saisie\u00A0» parmi vos applications\u00A0; à défaut, installez Fcitx 5 ou IBus.",
+            u"Les paramètres de saisie n'ont pas pu être ouverts.\nPour taper du chinois, cherchez «\u00A0Méthode de saisie\u00A0» "
+            u"dans vos applications, sinon installez Fcitx\u00A05 ou IBus.",
         },
         {u"Bienvenue", u"Ouvrir les paramètres du clavier et de la saisie"},
     },
@@ -155,7 +155,7 @@ inline constexpr Sentences sentences[] = {
             u"无法打开此页面。\n页面文件位于：",
             u"无法打开网页。\n网址：",
             u"无法新建邮件。\n你可以发邮件至：",
-            u"无法打开键盘与输入法设置。\n要输入中文，请在应用程序中查找“输入法”，也可以安装 Fcitx 5 或 IBus。",
+            u"无法打开键盘与输入法设置。\n要输入中文，请在应用程序中查找“输入法”，也可以安装 Fcitx\u00A05 或 IBus。",
         },
         {u"欢迎", nullptr},
     },
@@ -179,7 +179,7 @@ inline constexpr Sentences sentences[] = {
             u"無法開啟此頁面。\n頁面檔案位於：",
             u"無法開啟網頁。\n網址：",
             u"無法建立新郵件。\n你可以寄信至：",
-            u"無法開啟鍵盤與輸入法設定。\n要輸入中文，請在應用程式中尋找「輸入法」，也可以安裝 Fcitx 5 或 IBus。",
+            u"無法開啟鍵盤與輸入法設定。\n要輸入中文，請在應用程式中尋找「輸入法」，也可以安裝 Fcitx\u00A05 或 IBus。",
         },
         {u"歡迎", nullptr},
     },
