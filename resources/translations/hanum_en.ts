@@ -45,7 +45,7 @@
     </message>
     <message id="langues.lmusuelle">
         <source>Usual notation</source>
-        <translation>Usual notation</translation>
+        <translation>Standard notation</translation>
     </message>
     <message id="langues.lmfinanciere">
         <source>Financial notation</source>
@@ -159,11 +159,11 @@ Use only numbers between -999999999999.99 and 999999999999.99.</translation>
     </message>
     <message id="langues.lxlefichierregleestintrouvable">
         <source>"Rules of writing" not found.</source>
-        <translation>“How Chinese numerals are written” not found.</translation>
+        <translation>The page “How Chinese numerals are written” was not found.</translation>
     </message>
     <message id="langues.lxlefichieraideestintrouvable">
         <source>"Hanum Help" not found.</source>
-        <translation>“Hanum help” not found.</translation>
+        <translation>The page “Hanum help” was not found.</translation>
     </message>
     <message id="langues.lxpagenonouverte">
         <source>The page could not be opened.
@@ -180,14 +180,14 @@ Its address is:</translation>
     <message id="langues.lxcourrielnonouvert">
         <source>A new email could not be opened.
 You can write to:</source>
-        <translation>A new email could not be opened.
+        <translation>Could not start a new email message.
 You can write to:</translation>
     </message>
     <message id="langues.lxreglagesnonouverts">
         <source>The language and region settings could not be opened.
 You can open them from your desktop's own settings.</source>
-        <translation>The language and region settings could not be opened.
-You can open them from your desktop's own settings.</translation>
+        <translation>The input method settings could not be opened.
+To type Chinese, look for “Input Method” among your applications, or install Fcitx 5 or IBus.</translation>
     </message>
     <message id="langues.lbOK">
         <source>OK</source>
@@ -195,7 +195,7 @@ You can open them from your desktop's own settings.</translation>
     </message>
     <message id="langues.lbOuvrirlangues">
         <source>Ouvrir "Préférences Système/International/Langues"</source>
-        <translation>Open the language and region settings</translation>
+        <translation>Open the keyboard and input method settings</translation>
     </message>
     <message id="langues.llangueencours">
         <source>langue</source>

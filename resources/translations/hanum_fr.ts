@@ -180,14 +180,14 @@ Son adresse :</translation>
     <message id="langues.lxcourrielnonouvert">
         <source>A new email could not be opened.
 You can write to:</source>
-        <translation>Impossible d'ouvrir un nouveau message.
+        <translation>La messagerie n'a pas pu être ouverte.
 Vous pouvez écrire à :</translation>
     </message>
     <message id="langues.lxreglagesnonouverts">
         <source>The language and region settings could not be opened.
 You can open them from your desktop's own settings.</source>
-        <translation>Les réglages de langue et de région n'ont pas pu être ouverts.
-Vous pouvez les ouvrir depuis les réglages de votre bureau.</translation>
+        <translation>Les paramètres de saisie n'ont pas pu être ouverts.
+Pour taper du chinois, cherchez « Méthode de saisie » dans vos applications, sinon installez Fcitx 5 ou IBus.</translation>
     </message>
     <message id="langues.lbOK">
         <source>OK</source>
@@ -195,7 +195,7 @@ Vous pouvez les ouvrir depuis les réglages de votre bureau.</translation>
     </message>
     <message id="langues.lbOuvrirlangues">
         <source>Ouvrir "Préférences Système/International/Langues"</source>
-        <translation>Ouvrir les réglages de langue et de région</translation>
+        <translation>Ouvrir les paramètres du clavier et de la saisie</translation>
     </message>
     <message id="langues.llangueencours">
         <source>langue</source>

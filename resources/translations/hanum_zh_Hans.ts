@@ -182,13 +182,13 @@ Its address is:</source>
         <source>A new email could not be opened.
 You can write to:</source>
         <translation>无法新建邮件。
-你可以写信至：</translation>
+你可以发邮件至：</translation>
     </message>
     <message id="langues.lxreglagesnonouverts">
         <source>The language and region settings could not be opened.
 You can open them from your desktop's own settings.</source>
-        <translation>无法打开语言与地区设置。
-你可以从桌面环境自带的设置中打开。</translation>
+        <translation>无法打开键盘与输入法设置。
+要输入中文，请在应用程序中查找“输入法”，也可以安装 Fcitx 5 或 IBus。</translation>
     </message>
     <message id="langues.lbOK">
         <source>OK</source>
@@ -196,7 +196,7 @@ You can open them from your desktop's own settings.</source>
     </message>
     <message id="langues.lbOuvrirlangues">
         <source>Ouvrir "Préférences Système/International/Langues"</source>
-        <translation>打开语言与地区设置</translation>
+        <translation>打开键盘与输入法设置</translation>
     </message>
     <message id="langues.llangueencours">
         <source>langue</source>

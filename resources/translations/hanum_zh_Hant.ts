@@ -181,14 +181,14 @@ Its address is:</source>
     <message id="langues.lxcourrielnonouvert">
         <source>A new email could not be opened.
 You can write to:</source>
-        <translation>無法新增郵件。
-你可以寫信至：</translation>
+        <translation>無法建立新郵件。
+你可以寄信至：</translation>
     </message>
     <message id="langues.lxreglagesnonouverts">
         <source>The language and region settings could not be opened.
 You can open them from your desktop's own settings.</source>
-        <translation>無法開啟語言與地區設定。
-你可以從桌面環境內建的設定中開啟。</translation>
+        <translation>無法開啟鍵盤與輸入法設定。
+要輸入中文，請在應用程式中尋找「輸入法」，也可以安裝 Fcitx 5 或 IBus。</translation>
     </message>
     <message id="langues.lbOK">
         <source>OK</source>
@@ -196,7 +196,7 @@ You can open them from your desktop's own settings.</source>
     </message>
     <message id="langues.lbOuvrirlangues">
         <source>Ouvrir "Préférences Système/International/Langues"</source>
-        <translation>開啟語言與地區設定</translation>
+        <translation>開啟鍵盤與輸入法設定</translation>
     </message>
     <message id="langues.llangueencours">
         <source>langue</source>

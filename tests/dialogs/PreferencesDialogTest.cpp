@@ -95,7 +95,7 @@ struct Words {
 
 const Words kWords[] = {
     {"en", u"Preferences", u"“Welcome” window", u"When Hanum opens:", u"show the “Welcome” window", u"do not show the “Welcome” window",
-        u"Characters when Hanum opens", u"Default", u"Simplified Chinese", u"Traditional Chinese", u"Usual notation",
+        u"Characters when Hanum opens", u"Default", u"Simplified Chinese", u"Traditional Chinese", u"Standard notation",
         u"Financial notation"},
     {"fr", u"Préférences", u"Fenêtre «\u00A0Bienvenue\u00A0»", u"À l'ouverture de Hanum\u00A0:",
         u"afficher la fenêtre «\u00A0Bienvenue\u00A0»", u"ne pas afficher la fenêtre «\u00A0Bienvenue\u00A0»",

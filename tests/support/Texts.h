@@ -76,26 +76,27 @@ inline constexpr Sentences sentences[] = {
         u"Chinese numerals keyboard",
         u"Arabic numerals keyboard",
         {
-            u"Not all characters are in \"Simplified Chinese Usual notation\".",
+            u"Not all characters are in \"Simplified Chinese Standard notation\".",
             u"Not all characters are in \"Simplified Chinese Financial notation\".",
-            u"Not all characters are in \"Traditional Chinese Usual notation\".",
+            u"Not all characters are in \"Traditional Chinese Standard notation\".",
             u"Not all characters are in \"Traditional Chinese Financial notation\".",
         },
         {
             u"Hanum help",
             u"Hanum help.html",
-            u"“Hanum help” not found.",
+            u"The page “Hanum help” was not found.",
             u"How Chinese numerals are written",
             u"Rules of writing.html",
-            u"“How Chinese numerals are written” not found.",
+            u"The page “How Chinese numerals are written” was not found.",
         },
         {
             u"The page could not be opened.\nYou will find it here:",
             u"The web page could not be opened.\nIts address is:",
-            u"A new email could not be opened.\nYou can write to:",
-            u"The language and region settings could not be opened.\nYou can open them from your desktop's own settings.",
+            u"Could not start a new email message.\nYou can write to:",
+            u"The input method settings could not be opened.\nTo type Chinese, look for “Input Method” among your applications, or "
+            u"install Fcitx\u00A05 or IBus.",
         },
-        {u"Welcome", u"Open the language and region settings"},
+        {u"Welcome", u"Open the keyboard and input method settings"},
     },
     {
         "fr",
@@ -128,10 +129,11 @@ inline constexpr Sentences sentences[] = {
         {
             u"La page n'a pas pu être ouverte.\nVous la trouverez ici\u00A0:",
             u"La page web n'a pas pu être ouverte.\nSon adresse\u00A0:",
-            u"Impossible d'ouvrir un nouveau message.\nVous pouvez écrire à\u00A0:",
-            u"Les réglages de langue et de région n'ont pas pu être ouverts.\nVous pouvez les ouvrir depuis les réglages de votre bureau.",
+            u"La messagerie n'a pas pu être ouverte.\nVous pouvez écrire à\u00A0:",
+            u"Les paramètres de saisie n'ont pas pu être ouverts.\nPour taper du chinois, cherchez «\u00A0Méthode de saisie\u00A0» "
+            u"dans vos applications, sinon installez Fcitx\u00A05 ou IBus.",
         },
-        {u"Bienvenue", u"Ouvrir les réglages de langue et de région"},
+        {u"Bienvenue", u"Ouvrir les paramètres du clavier et de la saisie"},
     },
     {
         "zh_CN",
@@ -152,8 +154,8 @@ inline constexpr Sentences sentences[] = {
         {
             u"无法打开此页面。\n页面文件位于：",
             u"无法打开网页。\n网址：",
-            u"无法新建邮件。\n你可以写信至：",
-            u"无法打开语言与地区设置。\n你可以从桌面环境自带的设置中打开。",
+            u"无法新建邮件。\n你可以发邮件至：",
+            u"无法打开键盘与输入法设置。\n要输入中文，请在应用程序中查找“输入法”，也可以安装 Fcitx\u00A05 或 IBus。",
         },
         {u"欢迎", nullptr},
     },
@@ -176,8 +178,8 @@ inline constexpr Sentences sentences[] = {
         {
             u"無法開啟此頁面。\n頁面檔案位於：",
             u"無法開啟網頁。\n網址：",
-            u"無法新增郵件。\n你可以寫信至：",
-            u"無法開啟語言與地區設定。\n你可以從桌面環境內建的設定中開啟。",
+            u"無法建立新郵件。\n你可以寄信至：",
+            u"無法開啟鍵盤與輸入法設定。\n要輸入中文，請在應用程式中尋找「輸入法」，也可以安裝 Fcitx\u00A05 或 IBus。",
         },
         {u"歡迎", nullptr},
     },

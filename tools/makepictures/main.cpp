@@ -52,7 +52,7 @@ const PageWords pages[] = {
         "Pour saisir des chiffres chinois\u00a0:",
         {"cliquez sur les touches à l'écran de Hanum\u00a0;", "collez ou faites glisser un texte\u00a0;",
             "tapez avec la méthode de saisie du chinois de votre bureau\u00a0; "
-            "pour l'installer, le bouton du bas ouvre les réglages de langue."},
+            "pour l'ajouter, le bouton du bas ouvre les paramètres de saisie."},
         "Exemples\u00a0:\ncelui de gauche est refusé, celui de droite est converti.", "refusé", "deux chiffres de suite", "converti",
         "nombre bien écrit", "Ne plus afficher cette fenêtre"},
     {"ImageEN.png", false, nullptr, "Welcome to Hanum",
@@ -61,17 +61,20 @@ const PageWords pages[] = {
         "To enter Chinese numerals:",
         {"click Hanum's on-screen keys;", "paste text, or drag it in;",
             "type with your desktop's Chinese input method: the button below "
-            "opens the language settings, where you can add one."},
+            "opens the settings where you can add one."},
         "Two examples:\nthe left one is refused, the right one converted.", "refused", "two digits in a row", "converted",
         "a well-formed number", "Don't show this window again"},
     {"ImageSIMP.png", true, "hanum_zh_Hans.ts", "欢迎使用 Hanum", "Hanum 在你输入的同时，把中文数字和阿拉伯数字互相转换。",
         "输入中文数字的方法：",
-        {"点击 Hanum 的屏幕按键；", "粘贴文字，或把文字拖进来；", "使用桌面的中文输入法：下面的按钮可打开语言设置。"},
-        "两个示例：\n左边的写错了，\n不能转换；\n右边的写对了，\n可以转换。", "拒绝", "两个数字相连", "转换", "写法正确", "不再显示此窗口"},
+        {"点击 Hanum 的屏幕按键；", "粘贴文字，或把文字拖进来；", "使用桌面的中文输入法：\n如需添加，可用下面的按钮打开键盘与输入法设置。"},
+        "两个示例：\n左边的写错了，\n不能转换；\n右边的写对了，\n可以转换。", "不能转换", "两个数字相连", "可以转换", "写法正确",
+        "不再显示此窗口"},
     {"ImageTRAD.png", true, "hanum_zh_Hant.ts", "歡迎使用 Hanum", "Hanum 在你輸入的同時，把中文數字和阿拉伯數字互相轉換。",
         "輸入中文數字的方法：",
-        {"點按 Hanum 的螢幕按鍵；", "貼上文字，或把文字拖曳進來；", "使用桌面的中文輸入法：下面的按鈕可開啟語言設定。"},
-        "兩個範例：\n左邊的寫錯了，\n無法轉換；\n右邊的寫對了，\n可以轉換。", "拒絕", "兩個數字相連", "轉換", "寫法正確", "不再顯示此視窗"},
+        {"點按 Hanum 的螢幕按鍵；", "貼上文字，或把文字拖曳進來；",
+            "使用桌面的中文輸入法：\n如需新增，可用下面的按鈕開啟鍵盤與輸入法設定。"},
+        "兩個範例：\n左邊的寫錯了，\n無法轉換；\n右邊的寫對了，\n可以轉換。", "無法轉換", "兩個數字相連", "可以轉換", "寫法正確",
+        "不再顯示此視窗"},
 };
 
 struct ExampleWords {
