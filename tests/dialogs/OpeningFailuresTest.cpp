@@ -208,6 +208,9 @@ TEST_F(BarePath, TheSettingsButtonSaysWhenTheSettingsCannotBeOpenedAndTheWelcome
         QWidget *welcome = user::WindowOnScreen("Fbienvenueavec");
         ASSERT_EQ(modal, welcome);
         user::Click(welcome->findChild<QWidget *>(QStringLiteral("PushButton1")));
+        // The settings script runs while the window goes on answering; the alert comes when
+        // it has ended.
+        EXPECT_TRUE(QTest::qWaitFor([&alert] { return alert.shown > 0; }));
         stayed = user::WindowOnScreen("Fbienvenueavec") == welcome;
         // When the alert goes, the desktop gives the window back the keys; Return now presses
         // OK, as after settings that did open.
@@ -259,6 +262,7 @@ TEST_F(BarePath, TheSettingsButtonStartsTheDesktopsOwnToolWithoutAnAlert)
         });
 
         EXPECT_EQ(tools.WaitForMark(), QString::fromLatin1(row.started));
+        EXPECT_TRUE(scripts::WaitForProgramsToEnd());
         EXPECT_EQ(alert.shown, 0);
         EXPECT_TRUE(stayed);
     }
