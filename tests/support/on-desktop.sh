@@ -8,9 +8,11 @@ set -eu
 folder=$(mktemp -d)
 server=""
 manager=""
+# shellcheck disable=SC2317 # run by the trap
 finish() {
-    [ -n "$manager" ] && kill "$manager" 2>/dev/null
-    [ -n "$server" ] && kill "$server" 2>/dev/null
+    set +e
+    [ -z "$manager" ] || kill "$manager" 2>/dev/null
+    [ -z "$server" ] || kill "$server" 2>/dev/null
     wait 2>/dev/null
     rm -rf "$folder"
 }
