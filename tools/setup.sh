@@ -5,7 +5,7 @@
 set -eu
 
 PACKAGES="cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n libgl-dev
-libgtest-dev libbenchmark-dev fonts-wqy-microhei xvfb xauth"
+libgtest-dev libbenchmark-dev fonts-wqy-microhei xvfb xauth openbox"
 
 "$(dirname "$0")/install-missing.sh" $PACKAGES ${EXTRA_PACKAGES:-}
 

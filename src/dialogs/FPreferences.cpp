@@ -93,6 +93,11 @@ void FPreferences::CreateControls0()
     ok->SetCaption(langues::lbOK());
     ok->SetBounds(293, 382, 57, 20);
     ok->Action = [this] { PBOK_Action(); };
+
+    // Tab goes down the dialog as it reads, "Default" before the boxes it governs.
+    SetTabOrder({QStringLiteral("RBafficherbienvenue"), QStringLiteral("RBnepasafficherbienvenue"), QStringLiteral("CBdefaut"),
+        QStringLiteral("RBsimplifie"), QStringLiteral("RBtraditionnel"), QStringLiteral("RBusuelle"), QStringLiteral("RBfinanciere"),
+        QStringLiteral("PBOK")});
 }
 
 void FPreferences::Event_Open()

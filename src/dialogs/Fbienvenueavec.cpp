@@ -64,11 +64,10 @@ void Fbienvenueavec::Event_Open()
     Canvas2()->SetBackdrop(ImageBon());
 }
 
-// The window stays open, whether or not the settings opened; from now on Return means OK.
+// The window stays open, whether or not the settings open; from now on Return means OK.
 void Fbienvenueavec::PushButton1_Action()
 {
-    if (!Ouvririnternational({}))
-        alertenonouvert(langues::lxreglagesnonouverts());
+    Ouvririnternational({}, [] { alertenonouvert(langues::lxreglagesnonouverts()); });
     PushButton1()->SetDefault(false);
     PushButton2()->SetDefault(true);
 }
@@ -84,10 +83,8 @@ void Fbienvenueavec::PushButton2_Action()
 // The close box saves too, with the box unread: the window shows again next time.
 void Fbienvenueavec::Event_Close() { App()->sauverpref(); }
 
-bool Ouvririnternational(const QVector<QVariant> &parameters)
+void Ouvririnternational(const QVector<QVariant> &parameters, std::function<void()> whenNotOpened)
 {
-    if (parameters.isEmpty())
-        return fw::ScriptExecute(168);
     QStringList arguments;
     for (const QVariant &parameter : parameters) {
         if (parameter.typeId() == QMetaType::Int)
@@ -95,7 +92,7 @@ bool Ouvririnternational(const QVector<QVariant> &parameters)
         else
             arguments.append(parameter.toString());
     }
-    return fw::ScriptExecute(168, arguments);
+    fw::ScriptExecute(168, arguments, std::move(whenNotOpened));
 }
 
 class Fbienvenueavec *Fbienvenueavec()

@@ -2,13 +2,15 @@
 
 #include <QVariant>
 #include <QVector>
+#include <functional>
 
 #include "framework/Buttons.h"
 #include "framework/Containers.h"
 #include "framework/Window.h"
 
 // The welcome window: a page in the interface language laid over two illustrations,
-// a button that opens the desktop's language settings, a "don't show again" box and OK.
+// a button that opens the settings where the desktop adds an input method, a "don't show
+// again" box and OK.
 // Inside its own methods use `this` or `::Fbienvenueavec()` (the bare name is the class).
 class Fbienvenueavec : public fw::Window
 {
@@ -36,6 +38,6 @@ private:
 // The welcome window, made hidden on first use.
 Fbienvenueavec *Fbienvenueavec();
 
-// Runs the resources' script 168, which opens the desktop's language settings; false when
-// they could not be opened.
-bool Ouvririnternational(const QVector<QVariant> &parameters);
+// Runs the resources' script 168, which opens the settings where the desktop adds an input
+// method, and returns at once; whenNotOpened is called if they cannot be opened.
+void Ouvririnternational(const QVector<QVariant> &parameters, std::function<void()> whenNotOpened = {});

@@ -76,8 +76,7 @@ void fapropos::StaticText4_MouseEnter() { ShowHover(Find<fw::StaticText>(QString
 
 bool fapropos::StaticText4_MouseDown(int, int)
 {
-    if (!fw::ShowURL(QStringLiteral("mailto:") + kMailbox))
-        alertenonouvert(langues::lxcourrielnonouvert(), kMailbox);
+    fw::ShowURL(QStringLiteral("mailto:") + kMailbox, [] { alertenonouvert(langues::lxcourrielnonouvert(), kMailbox); });
     return false;
 }
 
@@ -87,8 +86,7 @@ void fapropos::StaticText5_MouseEnter() { ShowHover(Find<fw::StaticText>(QString
 
 bool fapropos::StaticText5_MouseDown(int, int)
 {
-    if (!fw::ShowURL(kWebAddress))
-        alertenonouvert(langues::lxpagewebnonouverte(), kWebAddress);
+    fw::ShowURL(kWebAddress, [] { alertenonouvert(langues::lxpagewebnonouverte(), kWebAddress); });
     return false;
 }
 

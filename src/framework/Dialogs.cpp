@@ -26,8 +26,9 @@ QWidget *Owner()
 
 void RunMessageBox(const QString &message, const QString &caption)
 {
-    // Held through a guard: the loop may delete the owner, and with it the box.
-    QPointer<QMessageBox> box = new QMessageBox(Owner());
+    // Held through guards: the loop may delete the owner, and with it the box.
+    const QPointer<QWidget> owner = Owner();
+    QPointer<QMessageBox> box = new QMessageBox(owner);
     box->setAttribute(Qt::WA_DeleteOnClose, false);
     box->setIcon(QMessageBox::Information);
     box->setWindowTitle(QApplication::applicationDisplayName());
@@ -40,6 +41,11 @@ void RunMessageBox(const QString &message, const QString &caption)
     NotifyModalShown(box);
     box->exec();
     delete box.data();
+    // Once the alert has gone, a window manager gives the keys to a window of its own choice,
+    // often the main window rather than a floating one such as the about box: the window the
+    // alert came from takes them back, and its keys (Escape...) work again.
+    if (owner && owner->isVisible())
+        owner->activateWindow();
 }
 
 } // namespace

@@ -1,10 +1,11 @@
 #include "Files.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QUrl>
+
+#include "Processes.h"
 
 namespace fw {
 
@@ -100,7 +101,7 @@ std::unique_ptr<BinaryStream> FolderItem::OpenAsBinaryFile() const
 
 PictureRef FolderItem::OpenAsPicture() const { return fw::OpenAsPicture(path_); }
 
-bool FolderItem::Launch() const { return QDesktopServices::openUrl(QUrl::fromLocalFile(path_)); }
+void FolderItem::Launch(std::function<void()> notOpened) const { OpenWithDesktop(QUrl::fromLocalFile(path_), path_, std::move(notOpened)); }
 
 std::optional<FolderItem> PreferencesFolder()
 {

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -56,9 +57,9 @@ public:
     std::unique_ptr<BinaryStream> OpenAsBinaryFile() const;
     PictureRef OpenAsPicture() const;
 
-    // Opens the item with the desktop's default application; false when the desktop has
-    // none that takes it.
-    bool Launch() const;
+    // Opens the item with the desktop's default application (see OpenWithDesktop); calls
+    // `notOpened` when the desktop has none that takes it, or when it fails to open it.
+    void Launch(std::function<void()> notOpened) const;
 
 private:
     QString path_;

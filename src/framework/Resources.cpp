@@ -1,15 +1,15 @@
 #include "Resources.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QProcess>
 #include <QTranslator>
 #include <QUrl>
 #include <memory>
+
+#include "Processes.h"
 
 namespace fw {
 
@@ -38,9 +38,8 @@ void LoadQtTable(const QString &language)
     QCoreApplication::installTranslator(translator.get());
     qtTable = std::move(translator);
 }
-// The user waits while a script runs: one that ends at once takes milliseconds, so this
-// bound only stops a script that hangs.
-constexpr int kScriptTimeoutMs = 10000;
+// A script ends as soon as it has started its tool: this bound only stops one that hangs.
+constexpr std::chrono::seconds kScriptWait(10);
 } // namespace
 
 void SetAppResourceName(const QString &appName) { appResourceName = appName; }
@@ -81,28 +80,22 @@ QString GetLocalizedString(const QString &key, const QString &defaultText)
     return text.isEmpty() ? defaultText : text;
 }
 
-bool ScriptExecute(int number, const QStringList &arguments)
+void ScriptExecute(int number, const QStringList &arguments, std::function<void()> failed)
 {
     const auto folder = ResourcesFolder();
-    if (!folder)
-        return false;
-    const FolderItem script = folder->Child(QLatin1String("scripts")).Child(QString::number(number));
-    if (!QFileInfo(script.Path()).isExecutable() || script.IsFolder())
-        return false;
-    QProcess process;
-    // No pipes: a program that the script leaves running in the background holds none of
-    // ours, and the script's messages reach the terminal as they would from a shell.
-    process.setProcessChannelMode(QProcess::ForwardedChannels);
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.start(script.Path(), arguments);
-    if (!process.waitForFinished(kScriptTimeoutMs)) {
-        process.kill();
-        process.waitForFinished(kScriptTimeoutMs);
-        return false;
+    const QFileInfo script(folder ? folder->Child(QLatin1String("scripts")).Child(QString::number(number)).Path() : QString());
+    if (!folder || !script.isFile() || !script.isExecutable()) {
+        if (failed)
+            failed();
+        return;
     }
-    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    RunInBackground(script.filePath(), arguments, kScriptWait, Overdue::Failed, std::move(failed));
 }
 
-bool ShowURL(const QString &url) { return QDesktopServices::openUrl(QUrl(url)); }
+void ShowURL(const QString &url, std::function<void()> notOpened)
+{
+    const QUrl address(url);
+    OpenWithDesktop(address, address.toString(QUrl::FullyEncoded), std::move(notOpened));
+}
 
 } // namespace fw

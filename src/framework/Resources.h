@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 #include "Files.h"
@@ -26,14 +27,14 @@ void SetQtTranslationsFolder(const QString &folder);
 QString GetLocalizedString(const QString &key, const QString &defaultText);
 
 // Runs the script of the resources' scripts folder with that number, passing it the
-// arguments, and waits a few seconds at most for it to end. Returns true when it ends with
-// success; false when there is no such script, it cannot start, it fails, or it does not end
-// in time (it is then stopped). A script that starts something lasting starts it in the
-// background and ends at once.
-bool ScriptExecute(int number, const QStringList &arguments = {});
+// arguments, and returns at once. Calls `failed` when there is no such script, and once
+// the script has ended with a failure, cannot start, or has not ended within a few seconds
+// (it is then stopped). A script that starts something lasting starts it in the background
+// and ends at once.
+void ScriptExecute(int number, const QStringList &arguments, std::function<void()> failed);
 
-// Opens a web or mail address with the desktop's handler; false when the desktop has none
-// that takes it.
-bool ShowURL(const QString &url);
+// Opens a web or mail address with the desktop's handler (see OpenWithDesktop); calls
+// `notOpened` when the desktop has none that takes it, or when it fails to open it.
+void ShowURL(const QString &url, std::function<void()> notOpened);
 
 } // namespace fw

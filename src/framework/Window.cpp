@@ -135,6 +135,12 @@ void Window::Close()
 
 void Window::Refresh() { update(); }
 
+void Window::SetTabOrder(const QStringList &names)
+{
+    for (qsizetype i = 1; i < names.size(); ++i)
+        setTabOrder(Find<QWidget>(names.at(i - 1)), Find<QWidget>(names.at(i)));
+}
+
 void Window::SetMenuBar(fw::MenuBar *bar)
 {
     menuBar_ = bar;

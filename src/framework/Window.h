@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QHash>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 #include "Control.h"
@@ -74,6 +75,9 @@ public:
         return control;
     }
     bool Has(const QString &name) const { return controls_.contains(name); }
+
+    // Tab goes through the named controls in this order, whatever order they were made in.
+    void SetTabOrder(const QStringList &names);
 
 protected:
     virtual void Layout() { }

@@ -24,8 +24,7 @@ std::optional<fw::FolderItem> ExistingPage(const QString &name)
 // A desktop without an opener for the page gets its path, to open it another way.
 void OpenPage(const fw::FolderItem &page)
 {
-    if (!page.Launch())
-        alertenonouvert(langues::lxpagenonouverte(), page.Path());
+    page.Launch([path = page.Path()] { alertenonouvert(langues::lxpagenonouverte(), path); });
 }
 
 } // namespace

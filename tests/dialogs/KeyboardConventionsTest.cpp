@@ -117,7 +117,7 @@ TEST(EscapeKey, ClosesTheWelcomeWindowAndSavesAsItsCloseBoxDoesWithTheBoxUnread)
     }
 }
 
-TEST(TabKey, EntersEachGroupOfRadiosAtItsSelectedButtonAndArrowsMoveTheSelection)
+TEST(TabKey, GoesDownTheDialogEnteringEachGroupAtItsSelectedButtonAndArrowsMoveTheSelection)
 {
     // In each group the second radio is the one selected: the welcome window shown,
     // traditional characters, financial notation; "Default" off.
@@ -125,9 +125,10 @@ TEST(TabKey, EntersEachGroupOfRadiosAtItsSelectedButtonAndArrowsMoveTheSelection
     QWidget *dialog = OpenFromMenu("preferences", "FPreferences");
     ASSERT_NE(dialog, nullptr);
 
-    // The dialog opens with the focus in its first group; Tab goes round the whole dialog.
+    // The dialog opens with the focus in its first group; Tab goes down the dialog as it reads,
+    // "Default" before the two boxes below it, then round again.
     EXPECT_EQ(FocusedName(), QStringLiteral("RBafficherbienvenue"));
-    for (const char *next : {"RBtraditionnel", "CBdefaut", "RBfinanciere", "PBOK", "RBafficherbienvenue"}) {
+    for (const char *next : {"CBdefaut", "RBtraditionnel", "RBfinanciere", "PBOK", "RBafficherbienvenue"}) {
         Key(Qt::Key_Tab);
         EXPECT_EQ(FocusedName(), QLatin1String(next));
     }
@@ -140,14 +141,15 @@ TEST(TabKey, EntersEachGroupOfRadiosAtItsSelectedButtonAndArrowsMoveTheSelection
     };
     const Step steps[] = {
         {Qt::Key_Down, "RBnepasafficherbienvenue"},
+        {Qt::Key_Tab, "CBdefaut"},
         {Qt::Key_Tab, "RBtraditionnel"},
         {TraditionalInterface() ? Qt::Key_Down : Qt::Key_Up, "RBsimplifie"},
-        {Qt::Key_Tab, "CBdefaut"},
         {Qt::Key_Tab, "RBfinanciere"},
         {Qt::Key_Up, "RBusuelle"},
         // Tab now enters each group at its new selection.
         {Qt::Key_Tab, "PBOK"},
         {Qt::Key_Tab, "RBnepasafficherbienvenue"},
+        {Qt::Key_Tab, "CBdefaut"},
         {Qt::Key_Tab, "RBsimplifie"},
     };
     for (const Step &step : steps) {

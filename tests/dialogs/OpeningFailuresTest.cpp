@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <string>
 
 #include "support/Harness.h"
 #include "support/Scripts.h"
@@ -48,7 +49,13 @@ class Tools
 public:
     QString Folder() const { return bin_.path(); }
 
-    void Add(const QString &name) { mark_.WriteScript(bin_.filePath(name), "'%s %s\\n' \"${0##*/}\" \"$*\""); }
+    // A tool asked `question` (such as --version) answers with `answer` and notes nothing.
+    void Add(const QString &name, const QByteArray &question = {}, const QByteArray &answer = {})
+    {
+        const QByteArray prelude
+            = question.isEmpty() ? QByteArray() : "if [ \"$1\" = '" + question + "' ]; then printf '%s\\n' '" + answer + "'; exit 0; fi";
+        mark_.WriteScript(bin_.filePath(name), "'%s %s\\n' \"${0##*/}\" \"$*\"", prelude);
+    }
 
     // What a tool noted once it has run; empty when none runs. The settings script starts
     // the tool and ends at once, without waiting for it.
@@ -208,6 +215,9 @@ TEST_F(BarePath, TheSettingsButtonSaysWhenTheSettingsCannotBeOpenedAndTheWelcome
         QWidget *welcome = user::WindowOnScreen("Fbienvenueavec");
         ASSERT_EQ(modal, welcome);
         user::Click(welcome->findChild<QWidget *>(QStringLiteral("PushButton1")));
+        // The settings script runs while the window goes on answering; the alert comes when
+        // it has ended.
+        EXPECT_TRUE(QTest::qWaitFor([&alert] { return alert.shown > 0; }));
         stayed = user::WindowOnScreen("Fbienvenueavec") == welcome;
         // When the alert goes, the desktop gives the window back the keys; Return now presses
         // OK, as after settings that did open.
@@ -225,24 +235,47 @@ TEST_F(BarePath, TheSettingsButtonSaysWhenTheSettingsCannotBeOpenedAndTheWelcome
     EXPECT_TRUE(closedByReturn);
 }
 
-TEST_F(BarePath, TheSettingsButtonStartsTheDesktopsOwnToolWithoutAnAlert)
+// The button opens the place where the desktop adds an input method: GNOME's keyboard panel
+// from version 41 on (its region panel before), the input-method module that a framework adds
+// to KDE (else KDE's keyboard module), or the framework's own tool on other desktops, before
+// their language settings.
+TEST_F(BarePath, TheSettingsButtonStartsWhereTheDesktopAddsAnInputMethodWithoutAnAlert)
 {
+    struct Tool {
+        const char *name;
+        const char *question = nullptr; // asked before the tool is started, and its answer
+        const char *answer = nullptr;
+    };
     struct Row {
         const char *desktop;
-        const char *tool;
+        QList<Tool> tools; // the PATH holds these
         const char *started; // the tool's name and arguments
     };
-    // Desktops spell their names in any case and list several; the PATH holds the one tool.
+    const char *const kdeModules = "The following modules are available:\n"
+                                   "kcm_fcitx5                 - Configure Input Method\n"
+                                   "kcm_keyboard               - Keyboard Hardware and Layout\n"
+                                   "kcm_regionandlang          - Region & Language";
+    const char *const kdeOwnModules = "The following modules are available:\n"
+                                      "kcm_keyboard               - Keyboard Hardware and Layout\n"
+                                      "kcm_regionandlang          - Region & Language";
+    // Desktops spell their names in any case and list several.
     const Row rows[] = {
-        {"ubuntu:GNOME", "gnome-control-center", "gnome-control-center region\n"},
-        {"KDE", "systemsettings", "systemsettings kcm_regionandlang\n"},
-        {"XFCE", "xfce4-settings-manager", "xfce4-settings-manager \n"},
-        {"LXQt", "lxqt-config-locale", "lxqt-config-locale \n"},
+        {"ubuntu:GNOME", {{"gnome-control-center", "--version", "gnome-control-center 43.6"}}, "gnome-control-center keyboard\n"},
+        {"GNOME", {{"gnome-control-center", "--version", "gnome-control-center 40.0"}}, "gnome-control-center region\n"},
+        {"KDE", {{"kcmshell5", "--list", kdeModules}, {"systemsettings"}}, "kcmshell5 kcm_fcitx5\n"},
+        {"KDE", {{"kcmshell5", "--list", kdeOwnModules}, {"systemsettings"}}, "systemsettings kcm_keyboard\n"},
+        {"KDE", {{"systemsettings"}, {"ibus-setup"}}, "ibus-setup \n"},
+        {"XFCE", {{"xfce4-settings-manager"}, {"ibus-setup"}}, "ibus-setup \n"},
+        {"XFCE", {{"xfce4-settings-manager"}}, "xfce4-settings-manager \n"},
+        {"LXQt", {{"lxqt-config-locale"}, {"fcitx5-configtool"}}, "fcitx5-configtool \n"},
+        {"LXQt", {{"lxqt-config-locale"}}, "lxqt-config-locale \n"},
+        {"", {{"ibus-setup"}}, "ibus-setup \n"},
     };
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.desktop);
+        SCOPED_TRACE(std::string(row.desktop) + " -> " + row.started);
         Tools tools;
-        tools.Add(QLatin1String(row.tool));
+        for (const Tool &tool : row.tools)
+            tools.Add(QLatin1String(tool.name), tool.question, tool.answer);
         UsePath(tools);
         qputenv("XDG_CURRENT_DESKTOP", row.desktop);
         harness::ForgetPreferences();
@@ -259,6 +292,7 @@ TEST_F(BarePath, TheSettingsButtonStartsTheDesktopsOwnToolWithoutAnAlert)
         });
 
         EXPECT_EQ(tools.WaitForMark(), QString::fromLatin1(row.started));
+        EXPECT_TRUE(scripts::WaitForProgramsToEnd());
         EXPECT_EQ(alert.shown, 0);
         EXPECT_TRUE(stayed);
     }

@@ -1,7 +1,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -28,10 +30,15 @@ protected:
     // Script 168 notes each run, with its arguments.
     void WriteMarkingScript() { mark_.WriteScript(harness::Share() + QStringLiteral("/scripts/168"), "'%s:%s\\n' \"$#\" \"$*\""); }
 
-    // The program waits for the script to end: its line is there as soon as the command returns.
-    QString Mark() const { return mark_.Lines(); }
+    // The script runs while the windows go on answering: its line comes once it has run.
+    QString Mark() const { return mark_.WaitForLine(); }
+    // Every line, once each script that was started has ended.
+    QString MarkOnceEnded() const
+    {
+        EXPECT_TRUE(scripts::WaitForProgramsToEnd());
+        return mark_.Lines();
+    }
 
-private:
     scripts::Mark mark_;
 };
 
@@ -84,7 +91,7 @@ TEST_F(ChangedResources, ReturnPressesTheSettingsButtonUntilItHasBeenUsedThenOk)
 
         user::Key(Qt::Key_Return);
         closedByOk = user::WindowOnScreen("Fbienvenueavec") == nullptr;
-        EXPECT_EQ(Mark(), QStringLiteral("0:\n")) << "the settings opened again";
+        EXPECT_EQ(MarkOnceEnded(), QStringLiteral("0:\n")) << "the settings opened again";
         // Ends the launch should Return have missed OK.
         if (!closedByOk)
             welcome->close();
@@ -101,4 +108,39 @@ TEST_F(ChangedResources, TheSettingsScriptGetsItsParametersInOrder)
     StartConverter();
     Ouvririnternational({QVariant(168), QVariant(QStringLiteral("zh_TW")), QVariant(2.5)});
     EXPECT_EQ(Mark(), QStringLiteral("3:168 zh_TW 2.5\n"));
+}
+
+// The settings tool may take its time to start: the welcome window answers meanwhile, and a
+// failure is told once the script has ended.
+TEST_F(ChangedResources, TheWelcomeWindowAnswersWhileTheSettingsScriptRunsAndItsFailureIsToldWhenItEnds)
+{
+    const QTemporaryDir gate;
+    const QString release = gate.filePath(QStringLiteral("release"));
+    mark_.WriteScript(harness::Share() + QStringLiteral("/scripts/168"), "'ended\\n'",
+        "while [ ! -e '" + QFile::encodeName(release) + "' ]; do sleep 0.05; done", 1);
+    harness::ForgetPreferences();
+    QStringList alerts;
+    QStringList alertsBeforeTheEnd;
+    bool ticked = false;
+    harness::Launch([&](QWidget *modal) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            alerts.append(box->text());
+            user::Click(box->buttons().value(0));
+            return;
+        }
+        auto *welcome = user::WindowOnScreen<class Fbienvenueavec>("Fbienvenueavec");
+        ASSERT_EQ(modal, welcome);
+        user::Click(welcome->PushButton1());
+        alertsBeforeTheEnd = alerts;
+        user::Click(welcome->CheckBox1());
+        ticked = welcome->CheckBox1()->Value();
+
+        QFile(release).open(QIODevice::WriteOnly);
+        EXPECT_EQ(Mark(), QStringLiteral("ended\n"));
+        EXPECT_TRUE(scripts::WaitForProgramsToEnd());
+        welcome->close();
+    });
+    EXPECT_TRUE(alertsBeforeTheEnd.isEmpty()) << "told before the script ended";
+    EXPECT_TRUE(ticked) << "the window did not answer while the script ran";
+    EXPECT_EQ(alerts, QStringList {texts::Q(texts::OfThisRun().notOpened.settings)});
 }

@@ -1,17 +1,21 @@
 #include "Scripts.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace scripts {
 
-void Mark::WriteScript(const QString &path, const QByteArray &printfArguments) const
+void Mark::WriteScript(const QString &path, const QByteArray &printfArguments, const QByteArray &prelude, int status) const
 {
     ASSERT_TRUE(folder_.isValid());
     QFile script(path);
     ASSERT_TRUE(script.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-    script.write("#!/bin/sh\nprintf " + printfArguments + " >> '" + QFile::encodeName(Path()) + "'\n");
+    script.write("#!/bin/sh\n" + prelude + "\nprintf " + printfArguments + " >> '" + QFile::encodeName(Path()) + "'\nexit "
+        + QByteArray::number(status) + '\n');
     script.close();
     ASSERT_TRUE(script.setPermissions(script.permissions() | QFile::ExeOwner | QFile::ExeUser));
 }
@@ -35,6 +39,17 @@ QString Mark::WaitForLine() const
 }
 
 QString Mark::Path() const { return folder_.filePath(QStringLiteral("mark")); }
+
+bool WaitForProgramsToEnd()
+{
+    return QTest::qWaitFor(
+        [] {
+            const QList<QProcess *> processes = QCoreApplication::instance()->findChildren<QProcess *>();
+            return std::all_of(
+                processes.begin(), processes.end(), [](const QProcess *process) { return process->state() == QProcess::NotRunning; });
+        },
+        10000);
+}
 
 namespace {
 const char *const kDesktopVariables[] = {"PATH", "BROWSER", "DEFAULT_BROWSER", "XDG_CURRENT_DESKTOP"};

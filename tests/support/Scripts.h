@@ -14,7 +14,9 @@ class Mark
 public:
     // Writes at path an executable shell script that adds one line to the mark: what the
     // shell's printf makes of `printfArguments` (its format, then its arguments, as shell words).
-    void WriteScript(const QString &path, const QByteArray &printfArguments) const;
+    // The script first runs `prelude` (shell lines, such as the answer to a question that
+    // ends it there), and ends with `status`.
+    void WriteScript(const QString &path, const QByteArray &printfArguments, const QByteArray &prelude = {}, int status = 0) const;
 
     // The lines noted so far; empty while no script has run.
     QString Lines() const;
@@ -27,6 +29,11 @@ private:
 
     QTemporaryDir folder_;
 };
+
+// Waits until every program that Hanum started in the background (an opener, the settings
+// script) has ended and Hanum has taken its outcome, alert or none; false when one still runs
+// after ten seconds.
+bool WaitForProgramsToEnd();
 
 // While it lives, the desktop can open nothing: the PATH is one empty folder (no opener, no
 // settings tool, none of the usual commands) and the environment names no browser and no
