@@ -1,8 +1,8 @@
-// The yardstick for Hanum's start-up time and memory: the converter window as Hanum shows it
-// at start (its 55 controls of the same kinds, places, sizes and fonts, and the menu bar with
-// its four menus), written in plain Qt with nothing of Hanum's. What Hanum takes beyond this
-// is the cost of its own code. The texts are those of the English interface, in which
-// bench/run starts Hanum.
+// The converter window as Hanum shows it at start (its 55 controls of the same kinds, places,
+// sizes and fonts, and the menu bar with its four menus), written in plain Qt with nothing of
+// Hanum's. The texts are those of the English interface, in which bench/run starts Hanum.
+#include "ReferenceWindow.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
@@ -138,7 +138,7 @@ QToolButton *Triangle(QWidget *parent, QRect place, const QString &tip)
     return triangle;
 }
 
-void AddControls(QWidget *content)
+ReferenceFields AddControls(QWidget *content)
 {
     for (const Place &key : kCharacterKeys)
         Button(content, Str(key.text), {key.left, key.top, 38, 38}, 20, QStringLiteral("WenQuanYi Micro Hei"));
@@ -148,9 +148,10 @@ void AddControls(QWidget *content)
     back->setToolTip(QStringLiteral("One step backwards"));
     QPlainTextEdit *arabic
         = Field(content, {12, 215, 262, 25}, 16, QStringLiteral("Use Hanum keyboard, paste, drag or use any input method."));
-    Label(arabic, QStringLiteral("Arabic numerals"), {8, 3, 246, 19}, 15, kGrey, Qt::AlignHCenter);
+    QLabel *arabicPlaceholder = Label(arabic, QStringLiteral("Arabic numerals"), {8, 3, 246, 19}, 15, kGrey, Qt::AlignHCenter);
     Label(content, QString(), {0, 189, 207, 27}, 12, kPink, Qt::AlignHCenter)->setWordWrap(true);
-    Field(content, {12, 146, 262, 41}, 18, QStringLiteral("Use Hanum keyboard, paste, drag or use your usual chinese input method."));
+    QPlainTextEdit *chinese
+        = Field(content, {12, 146, 262, 41}, 18, QStringLiteral("Use Hanum keyboard, paste, drag or use your usual chinese input method."));
     for (const Place &legend : kLegends) {
         const bool point = Str(legend.text) == QLatin1String(".");
         Label(content, Str(legend.text), {legend.left, legend.top, 38, 20}, point ? 0 : 10, kPink, Qt::AlignRight)->hide();
@@ -160,7 +161,8 @@ void AddControls(QWidget *content)
     Triangle(content, {0, -3, 18, 18}, QStringLiteral("Hide characters keyboard."));
     for (const Place &key : kDigitKeys)
         Button(content, Str(key.text), {key.left, key.top, 38, 38}, 18);
-    Label(content, QStringLiteral("Chinese characters"), {10, 156, 262, 20}, 15, kGrey, Qt::AlignHCenter);
+    QLabel *chinesePlaceholder = Label(content, QStringLiteral("Chinese characters"), {10, 156, 262, 20}, 15, kGrey, Qt::AlignHCenter);
+    return {chinese, arabic, chinesePlaceholder, arabicPlaceholder};
 }
 
 QAction *Item(QMenu *menu, const QString &text, bool checked = false)
@@ -203,11 +205,10 @@ void AddMenus(QMenuBar *bar)
 
 } // namespace
 
-int main(int argc, char **argv)
+ReferenceFields BuildReferenceWindow(QWidget &window)
 {
-    QApplication app(argc, argv);
-    QWidget window(
-        nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint);
+    window.setWindowFlags(
+        Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint);
     window.setWindowTitle(QStringLiteral("Hanum"));
     auto *bar = new QMenuBar(&window);
     AddMenus(bar);
@@ -219,8 +220,7 @@ int main(int argc, char **argv)
     palette.setColor(QPalette::Window, QColor(188, 188, 188));
     content->setPalette(palette);
     content->setAutoFillBackground(true);
-    AddControls(content);
+    const ReferenceFields fields = AddControls(content);
     window.setFixedSize(286, barHeight + 343);
-    window.show();
-    return QApplication::exec();
+    return fields;
 }

@@ -69,7 +69,12 @@ void EditField::SetSelStart(qsizetype start)
 {
     const QString t = Text();
     QTextCursor c = textCursor();
-    c.setPosition(int(text::Offset(t, qMax<qsizetype>(start, 0))));
+    const int position = int(text::Offset(t, qMax<qsizetype>(start, 0)));
+    // The caret put where it already is, with nothing selected, changes nothing; Qt would
+    // still measure the line to place it.
+    if (!c.hasSelection() && c.position() == position)
+        return;
+    c.setPosition(position);
     setTextCursor(c);
 }
 
@@ -130,12 +135,15 @@ void EditField::ScrollToCaret()
     AskScroll([this] { ensureCursorVisible(); });
 }
 
-// Scrolls at once, and remembers the scroll while the field handles an edit of the user's.
+// Scrolls at once, and remembers the scroll while the field handles an edit of the user's,
+// with where it left the text.
 void EditField::AskScroll(const std::function<void()> &scroll)
 {
-    if (inUserEdit_)
-        scrollAskedInUserEdit_ = scroll;
     scroll();
+    if (!inUserEdit_)
+        return;
+    scrollAskedInUserEdit_ = scroll;
+    scrolledInUserEdit_ = verticalScrollBar()->value();
 }
 
 void EditField::SetTextMargins(int horizontal, int vertical)
@@ -150,7 +158,8 @@ void EditField::SetTextMargins(int horizontal, int vertical)
 }
 
 // Qt scrolls to the caret after the TextChange handler has run, inside its own handling
-// of the key, commit, paste or drop; the program's scroll is done again after it.
+// of the key, commit, paste or drop; the program's scroll is done again after it, where Qt
+// has moved the text since.
 bool EditField::HandleUserEdit(const std::function<bool()> &handle)
 {
     if (inUserEdit_)
@@ -163,7 +172,7 @@ bool EditField::HandleUserEdit(const std::function<bool()> &handle)
     if (!alive)
         return result;
     inUserEdit_ = false;
-    if (changedInUserEdit_ && scrollAskedInUserEdit_)
+    if (changedInUserEdit_ && scrollAskedInUserEdit_ && verticalScrollBar()->value() != scrolledInUserEdit_)
         scrollAskedInUserEdit_();
     return result;
 }

@@ -74,10 +74,11 @@ private:
 
     bool italic_ = false;
     // While the field handles an edit of the user's: whether its text changed, and the
-    // last scroll that the program asked for meanwhile.
+    // last scroll that the program asked for meanwhile, with the first line it left shown.
     bool inUserEdit_ = false;
     bool changedInUserEdit_ = false;
     std::function<void()> scrollAskedInUserEdit_;
+    int scrolledInUserEdit_ = 0;
 };
 
 } // namespace fw

@@ -25,10 +25,25 @@ void StaticText::BindMouse(std::function<void()> enter, std::function<void()> ex
 
 void StaticText::SetText(const QString &text)
 {
-    if (text == text_)
-        return;
     text_ = text;
-    setText(text::WithLineBreaks(text));
+    ShowText();
+}
+
+void StaticText::ShowText()
+{
+    if (holds_ > 0 || text_ == shown_)
+        return;
+    shown_ = text_;
+    setText(text::WithLineBreaks(text_));
+}
+
+StaticText::Hold::Hold(StaticText *label) : label_(label) { ++label->holds_; }
+
+StaticText::Hold::~Hold()
+{
+    if (!label_ || --label_->holds_ > 0)
+        return;
+    label_->ShowText();
 }
 
 int StaticText::TextHeight() const

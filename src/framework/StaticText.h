@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QLabel>
+#include <QPointer>
 #include <functional>
 
 #include "Control.h"
@@ -18,6 +19,21 @@ public:
 
     QString Text() const { return text_; }
     void SetText(const QString &text);
+
+    // While one lives, setting the text changes only what Text() answers; the label shows the
+    // last text set when the outermost one ends. A text emptied and written back meanwhile is
+    // never shown, laid out nor drawn.
+    class Hold
+    {
+    public:
+        explicit Hold(StaticText *label);
+        ~Hold();
+        Hold(const Hold &) = delete;
+        Hold &operator=(const Hold &) = delete;
+
+    private:
+        QPointer<StaticText> label_;
+    };
 
     QColor TextColor() const { return color_; }
     void SetTextColor(const QColor &color);
@@ -43,10 +59,15 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    // Puts the text on the label unless a hold keeps it or the label shows it already.
+    void ShowText();
+
     std::function<void()> mouseEnter_;
     std::function<void()> mouseExit_;
     std::function<bool(int x, int y)> mouseDown_;
     QString text_;
+    QString shown_; // what the label shows
+    int holds_ = 0;
     QColor color_ = Qt::black;
     int align_ = AlignDefault;
 };

@@ -35,6 +35,8 @@ void ShowAfterChange(fw::EditField *field)
 
 void Fpr::EFca_TextChange()
 {
+    // The reading may write back the notice that this empties: the line shows only the outcome.
+    const fw::StaticText::Hold notice(StaticText4());
     StaticText4()->SetText(QString());
     chinoisarabe::cachange();
     ShowAfterChange(EFca());
