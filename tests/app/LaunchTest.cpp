@@ -23,32 +23,6 @@ namespace {
 
 QString Z(const char16_t *s) { return QString::fromUtf16(s); }
 
-// What each interface table shows at launch.
-struct Interface {
-    const char *language; // the table's language
-    const char *page; // the welcome window's picture, among the resources
-    const char16_t *chineseLabel;
-    const char16_t *arabicLabel;
-};
-
-const Interface interfaces[] = {
-    {"en", "ImageEN.png", u"Chinese numerals", u"Arabic numerals"},
-    {"fr", "ImageFR.png", u"Chiffres chinois", u"Chiffres arabes"},
-    {"zh_CN", "ImageSIMP.png", u"中文数字", u"阿拉伯数字"},
-    {"zh_TW", "ImageTRAD.png", u"中文數字", u"阿拉伯數字"},
-};
-
-// The interface that the test's language settings ask for.
-const Interface &Asked()
-{
-    for (const Interface &interface : interfaces) {
-        if (QLatin1String(texts::TableLanguage()) == QLatin1String(interface.language))
-            return interface;
-    }
-    ADD_FAILURE() << "no expectations for the table " << texts::TableLanguage();
-    return interfaces[0];
-}
-
 class Fbienvenueavec *WelcomeOnScreen() { return user::WindowOnScreen<class Fbienvenueavec>("Fbienvenueavec"); }
 
 // Every button of the window, each with the caption it shows, in the order of the window.
@@ -125,7 +99,8 @@ TEST_F(Launch, TheWelcomeWindowShowsThePageOfTheInterfaceLanguage)
     std::string difference = "no welcome window";
     harness::Launch([&](QWidget *modal) {
         if (class Fbienvenueavec *welcome = WelcomeOnScreen())
-            difference = DifferenceFromFile(welcome->Canvas3(), harness::Share() + QLatin1Char('/') + QLatin1String(Asked().page));
+            difference = DifferenceFromFile(
+                welcome->Canvas3(), harness::Share() + QLatin1Char('/') + QLatin1String(texts::OfThisRun().welcomePage));
         modal->close();
     });
     EXPECT_EQ(difference, "");
@@ -170,8 +145,8 @@ TEST_F(Launch, MenusAndLabelsFollowTheInterfaceLanguage)
     EXPECT_EQ(Fpr()->StaticText1()->TextSize(), chinese ? 20 : 15);
     EXPECT_EQ(Fpr()->StaticText5()->TextSize(), chinese ? 20 : 15);
     EXPECT_EQ(Fpr()->StaticText4()->Top(), chinese ? 192 : 189);
-    EXPECT_EQ(Fpr()->StaticText1()->Text(), Z(Asked().chineseLabel));
-    EXPECT_EQ(Fpr()->StaticText5()->Text(), Z(Asked().arabicLabel));
+    EXPECT_EQ(Fpr()->StaticText1()->Text(), texts::Q(texts::OfThisRun().chinesePlaceholder));
+    EXPECT_EQ(Fpr()->StaticText5()->Text(), texts::Q(texts::OfThisRun().arabicPlaceholder));
     EXPECT_TRUE(FenetreClavierCaracteres()->Checked());
     EXPECT_TRUE(Fenetreclavierchiffres()->Checked());
 }

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <gtest/gtest.h>
+#include <iterator>
 
 #include "support/Harness.h"
 
@@ -39,6 +40,41 @@ struct Welcome {
     const char16_t *settings;
 };
 
+// The menu bar's words as its menus show them; the keyboards' items and the help pages'
+// items are with the keyboards and the pages.
+struct Menus {
+    const char16_t *edit;
+    const char16_t *cut;
+    const char16_t *copy;
+    const char16_t *paste;
+    const char16_t *window;
+    const char16_t *characters;
+    // Also the captions of the preferences dialog's radios.
+    const char16_t *simplified;
+    const char16_t *traditional;
+    const char16_t *usual;
+    const char16_t *financial;
+    const char16_t *help;
+    const char16_t *keyValues;
+    const char16_t *about;
+    const char16_t *preferences; // also the preferences dialog's title
+};
+
+// The preferences dialog's own words; its radios read as the Characters menu's items.
+struct PreferencesWords {
+    const char16_t *welcomeHeading;
+    const char16_t *whenOpening;
+    const char16_t *show;
+    const char16_t *doNotShow;
+    const char16_t *charactersHeading;
+    const char16_t *byDefault;
+};
+
+struct About {
+    const char16_t *version;
+    const char16_t *credit;
+};
+
 struct Sentences {
     const char *language; // the table's language
     const char16_t *ok; // the button of the alerts whose caption comes from the table
@@ -58,6 +94,13 @@ struct Sentences {
     HelpPages help;
     NotOpened notOpened;
     Welcome welcome;
+    Menus menus;
+    // The grey words in the empty fields.
+    const char16_t *chinesePlaceholder;
+    const char16_t *arabicPlaceholder;
+    PreferencesWords preferences;
+    About about;
+    const char *welcomePage; // the picture file of the welcome window's page
 };
 
 inline constexpr Sentences sentences[] = {
@@ -97,6 +140,14 @@ inline constexpr Sentences sentences[] = {
             u"install Fcitx\u00A05 or IBus.",
         },
         {u"Welcome", u"Open the keyboard and input method settings"},
+        {u"Edit", u"Cut", u"Copy", u"Paste", u"Window", u"Characters", u"Simplified Chinese", u"Traditional Chinese", u"Standard notation",
+            u"Financial notation", u"Help", u"Key values", u"About Hanum", u"Preferences"},
+        u"Chinese numerals",
+        u"Arabic numerals",
+        {u"“Welcome” window", u"When Hanum opens:", u"show the “Welcome” window", u"do not show the “Welcome” window",
+            u"Characters when Hanum opens", u"Default"},
+        {u"Version 1.0", u"Hanum is freeware.\nShare it freely with anyone who counts in Chinese."},
+        "ImageEN.png",
     },
     {
         "fr",
@@ -134,6 +185,14 @@ inline constexpr Sentences sentences[] = {
             u"dans vos applications, sinon installez Fcitx\u00A05 ou IBus.",
         },
         {u"Bienvenue", u"Ouvrir les paramètres du clavier et de la saisie"},
+        {u"Édition", u"Couper", u"Copier", u"Coller", u"Fenêtre", u"Caractères", u"Chinois simplifié", u"Chinois traditionnel",
+            u"Notation usuelle", u"Notation financière", u"Aide", u"Valeur des touches", u"À propos de Hanum", u"Préférences"},
+        u"Chiffres chinois",
+        u"Chiffres arabes",
+        {u"Fenêtre «\u00A0Bienvenue\u00A0»", u"À l'ouverture de Hanum\u00A0:", u"afficher la fenêtre «\u00A0Bienvenue\u00A0»",
+            u"ne pas afficher la fenêtre «\u00A0Bienvenue\u00A0»", u"Caractères à l'ouverture de Hanum", u"Par défaut"},
+        {u"Version 1.0", u"Hanum est un logiciel gratuit.\nPartagez-le librement avec tous ceux qui comptent en chinois."},
+        "ImageFR.png",
     },
     {
         "zh_CN",
@@ -158,6 +217,13 @@ inline constexpr Sentences sentences[] = {
             u"无法打开键盘与输入法设置。\n要输入中文，请在应用程序中查找“输入法”，也可以安装 Fcitx\u00A05 或 IBus。",
         },
         {u"欢迎", nullptr},
+        {u"编辑", u"剪切", u"复制", u"粘贴", u"窗口", u"数字写法", u"简体", u"繁体", u"小写", u"大写", u"帮助", u"显示按键数值",
+            u"关于 Hanum", u"偏好设置"},
+        u"中文数字",
+        u"阿拉伯数字",
+        {u"“欢迎”窗口", u"启动 Hanum 时：", u"显示“欢迎”窗口", u"不显示“欢迎”窗口", u"启动时使用的数字写法", u"默认"},
+        {u"版本 1.0", u"Hanum 是免费软件。\n欢迎分享给所有读写中文数字的人。"},
+        "ImageSIMP.png",
     },
     {
         "zh_TW",
@@ -182,6 +248,13 @@ inline constexpr Sentences sentences[] = {
             u"無法開啟鍵盤與輸入法設定。\n要輸入中文，請在應用程式中尋找「輸入法」，也可以安裝 Fcitx\u00A05 或 IBus。",
         },
         {u"歡迎", nullptr},
+        {u"編輯", u"剪下", u"複製", u"貼上", u"視窗", u"數字寫法", u"簡體", u"繁體", u"小寫", u"大寫", u"說明", u"顯示按鍵數值",
+            u"關於 Hanum", u"偏好設定"},
+        u"中文數字",
+        u"阿拉伯數字",
+        {u"「歡迎」視窗", u"啟動 Hanum 時：", u"顯示「歡迎」視窗", u"不顯示「歡迎」視窗", u"啟動時使用的數字寫法", u"預設"},
+        {u"版本 1.0", u"Hanum 是免費軟體。\n歡迎分享給所有讀寫中文數字的人。"},
+        "ImageTRAD.png",
     },
 };
 
@@ -215,6 +288,33 @@ inline const Sentences &Of(const char *tableLanguage)
 
 // The sentences of the run's interface language.
 inline const Sentences &OfThisRun() { return Of(TableLanguage()); }
+
+// Characters that the two Chinese scripts write differently, as the interface texts use them:
+// each simplified character above its traditional one (复 twice, for 複 and 復). A simplified
+// interface shows none of the second line, a traditional one none of the first. The numeral
+// characters are left out: the keys and fields show those of any set in either interface.
+inline constexpr char16_t simplifiedOnly[]
+    = u"简体写数键盘显隐关于帮说设视编辑复复制贴书规则欢启动时认预软费读发开无页网邮给们语"
+      u"与区环带内从删标释输点击围范间请项择选单这个为会对错码钮图档录锁线条确据应变换转见现实样还进过经该";
+inline constexpr char16_t traditionalOnly[]
+    = u"簡體寫數鍵盤顯隱關於幫說設視編輯複復製貼書規則歡啟動時認預軟費讀發開無頁網郵給們語"
+      u"與區環帶內從刪標釋輸點擊圍範間請項擇選單這個為會對錯碼鈕圖檔錄鎖線條確據應變換轉見現實樣還進過經該";
+static_assert(std::size(simplifiedOnly) == std::size(traditionalOnly), "each simplified character has its traditional one");
+
+// The characters of text that the other script writes: traditional ones in a simplified
+// interface, simplified ones in a traditional interface; nothing in a Western interface.
+inline QString OtherScriptCharacters(const QString &text)
+{
+    if (!ChineseInterface())
+        return {};
+    const QString other = QString::fromUtf16(TraditionalInterface() ? simplifiedOnly : traditionalOnly);
+    QString found;
+    for (const QChar c : text) {
+        if (other.contains(c) && !found.contains(c))
+            found += c;
+    }
+    return found;
+}
 
 // A literal as a QString; nothing gives an empty one.
 inline QString Q(const char16_t *text) { return text ? QString::fromUtf16(text) : QString(); }
