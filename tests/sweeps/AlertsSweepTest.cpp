@@ -113,6 +113,8 @@ void PressSettingsButton(Shown &shown)
         }
         EXPECT_TRUE(QTest::qWaitForWindowActive(modal));
         user::Click(modal->findChild<QWidget *>(QStringLiteral("PushButton1")));
+        // The alert comes once the settings script has ended.
+        EXPECT_TRUE(scripts::WaitForProgramsToEnd());
         if (modal->isVisible())
             user::CloseBox(modal);
     });

@@ -120,9 +120,9 @@ TEST(DialogKeysSweep, TheWelcomeWindowsKeysPressItsDefaultButtonOrCloseIt)
                 Send(*row.settings);
             else
                 user::Click(modal->findChild<QWidget *>(QStringLiteral("PushButton1")));
-            // The alert comes from a turn of the loop inside the button's action; the desktop
-            // then gives the window back the keys.
-            QApplication::processEvents();
+            // The alert comes once the settings script has ended; the desktop then gives the
+            // window back the keys.
+            EXPECT_TRUE(scripts::WaitForProgramsToEnd());
             stayed = user::WindowOnScreen("Fbienvenueavec") == modal;
             QApplication::setActiveWindow(modal);
             Send(row.then);
