@@ -1,8 +1,7 @@
 // Feeds the converter window a sequence of edits built from the fuzzer's bytes: the field
 // to work in, insertions of text, keys of its keyboard, one step back, clear all, clicks and
-// set changes. After
-// each edit it checks what the converters must always give; a broken rule stops the run
-// with a message, and libFuzzer keeps the input.
+// set changes. After each edit it checks what the converters must always give; a broken
+// rule stops the run with a message, and libFuzzer keeps the input.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
