@@ -25,6 +25,9 @@ public:
 
     // The launch sequence.
     void Event_Open() override;
+    // The converter window, its menus and both converters as the launch leaves them, from
+    // whatever state the user left them in; the launch calls it once the window shows.
+    void PrepareConverter();
 
     // Menu commands; each returns False.
     bool AideAidesurtouches_Action();

@@ -3,6 +3,7 @@
 #include "conversion/arabechinois.h"
 #include "conversion/chinoisarabe.h"
 #include "dialogs/Fbienvenueavec.h"
+#include "framework/Focus.h"
 #include "menus/Menu.h"
 #include "texts/langues.h"
 #include "window/Fpr.h"
@@ -68,6 +69,19 @@ void App::Event_Open()
 
     // The first moment the user sees the converter window.
     Fpr()->SetVisible(true);
+    PrepareConverter();
+}
+
+void App::PrepareConverter()
+{
+    // What working in the window changes, as a new window has it: no field focused, both
+    // keyboards unfolded (the triangles' own actions unfold them) and the placeholders shown.
+    // At launch this holds already; a later call puts it back.
+    fw::ClearFocus();
+    Fpr()->DisclosureTriangle1()->SetValue(true);
+    Fpr()->DisclosureTriangle2()->SetValue(true);
+    Fpr()->StaticText1()->SetVisible(true);
+    Fpr()->StaticText5()->SetVisible(true);
 
     // The characters of the preferences, as the Characters-menu marks and on the keys.
     MarkScript(prefluesimplifie);
@@ -104,8 +118,12 @@ void App::Event_Open()
     // The notice line's top follows the interface language.
     Fpr()->StaticText4()->SetTop(ChineseInterface() ? 192 : 189);
 
-    // Both converters ready, the Chinese field the source. The field is emptied while no field
-    // is the source yet: its change converts nothing and only empties the notice line.
+    // Both converters ready, the Chinese field the source. The fields are emptied while no
+    // field is the source: their changes convert nothing, and the Chinese field's empties the
+    // notice line. Setting a field's text also forgets its undo history.
+    position = 0;
+    Fpr()->EFcr()->SetText(QString());
+    Fpr()->EFcr()->SetItalic(false);
     Fpr()->EFca()->SetText(QString());
     position = positionEFca;
     chinoisarabe::reinitialiser();
