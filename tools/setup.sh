@@ -12,8 +12,8 @@ set -eu
 # a font with the Chinese characters.
 PACKAGES="cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n libgl-dev
 fonts-wqy-microhei"
-# The tests.
-TEST_PACKAGES="libgtest-dev"
+# The tests, and the validators of the installed desktop files.
+TEST_PACKAGES="libgtest-dev appstream desktop-file-utils"
 BENCH_PACKAGES="libbenchmark-dev"
 
 TESTS="${TESTS:-OFF}"
