@@ -1,5 +1,5 @@
 #!/bin/sh
-# Shared by ./run, ./test, bench/run and fuzz/run: installs the Debian packages that
+# Shared by ./run, ./test, bench/run, fuzz/run and .ci/run: installs the Debian packages that
 # the build needs and that are missing, then configures Hanum and builds the given targets, or
 # everything when none is given, with all cores.
 #   TESTS=ON    builds the tests too (off by default), with what they need
