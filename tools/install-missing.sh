@@ -24,6 +24,9 @@ else
 fi
 
 echo "Installing:$missing"
-$SUDO apt-get update -qq
+# A fresh desktop often installs its updates at start: wait for the package manager's lock
+# (up to ten minutes) rather than fail at once.
+LOCK="-o DPkg::Lock::Timeout=600"
+$SUDO apt-get $LOCK update -qq
 # sudo clears the environment: the front end is passed through env.
-$SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
+$SUDO env DEBIAN_FRONTEND=noninteractive apt-get $LOCK install -y -qq --no-install-recommends $missing

@@ -91,6 +91,8 @@ const ExampleWords examples[] = {
 };
 
 const char *const iconFile = "icone64claire.png";
+// The same drawing at each size a desktop asks for, as hanum-<size>.png.
+const int iconSizes[] = {16, 32, 48, 64, 128, 256};
 const char *const iconChinese = "五";
 const char *const iconArabic = "5";
 
@@ -114,7 +116,8 @@ constexpr QRect checkBoxLabel = dontShowBox.adjusted(24, 0, 0, 0);
 const int holeMargin = 2;
 
 const QSize exampleSize(100, 209);
-const QSize iconSize(64, 64);
+// The icon is drawn on a grid of this size and scaled to the size wanted.
+const int iconGrid = 64;
 
 bool failed = false;
 
@@ -218,12 +221,14 @@ QImage newImage(const QSize &size, QImage::Format format)
     return image;
 }
 
-void save(const QImage &image, const QDir &folder, const char *file)
+void save(const QImage &image, const QDir &folder, const QString &file)
 {
-    const QString path = folder.filePath(u8(file));
+    const QString path = folder.filePath(file);
     if (!image.save(path, "PNG"))
         complain(QStringLiteral("cannot write %1").arg(path));
 }
+
+void save(const QImage &image, const QDir &folder, const char *file) { save(image, folder, u8(file)); }
 
 void prepare(QPainter &p)
 {
@@ -233,11 +238,13 @@ void prepare(QPainter &p)
 
 // -------------------------------------------------------------------- icon
 
-void makeIcon(const QDir &folder)
+QImage drawIcon(int size)
 {
-    QImage image = newImage(iconSize, QImage::Format_ARGB32_Premultiplied);
+    QImage image = newImage(QSize(size, size), QImage::Format_ARGB32_Premultiplied);
     QPainter p(&image);
     prepare(p);
+    if (size != iconGrid)
+        p.scale(qreal(size) / iconGrid, qreal(size) / iconGrid);
 
     const QRectF tile(2, 2, 60, 60);
     QPainterPath shape;
@@ -269,7 +276,15 @@ void makeIcon(const QDir &folder)
     p.setBrush(Qt::NoBrush);
     p.drawPath(shape);
     p.end();
-    save(image.convertToFormat(QImage::Format_ARGB32), folder, iconFile);
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+// The program's own icon, and the desktop's at every size.
+void makeIcons(const QDir &pictures, const QDir &icons)
+{
+    save(drawIcon(iconGrid), pictures, iconFile);
+    for (const int size : iconSizes)
+        save(drawIcon(size), icons, QStringLiteral("hanum-%1.png").arg(size));
 }
 
 // ------------------------------------------------------------ illustrations
@@ -516,19 +531,22 @@ bool haveFonts()
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: makepictures OUTPUT-FOLDER TRANSLATIONS-FOLDER\n");
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: makepictures OUTPUT-FOLDER TRANSLATIONS-FOLDER ICONS-FOLDER\n");
         return 2;
     }
     if (!haveFonts())
         return 1;
     const QDir folder(QString::fromLocal8Bit(argv[1]));
-    if (!folder.exists() && !QDir().mkpath(folder.path())) {
-        std::fprintf(stderr, "makepictures: cannot create %s\n", argv[1]);
-        return 1;
+    const QDir icons(QString::fromLocal8Bit(argv[3]));
+    for (const QDir &made : {folder, icons}) {
+        if (!made.exists() && !QDir().mkpath(made.path())) {
+            std::fprintf(stderr, "makepictures: cannot create %s\n", qPrintable(made.path()));
+            return 1;
+        }
     }
 
-    makeIcon(folder);
+    makeIcons(folder, icons);
     for (const ExampleWords &words : examples)
         makeExample(folder, words);
     for (const PageWords &words : pages)
