@@ -1,10 +1,14 @@
 #include "EditField.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QStyleHints>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -30,6 +34,38 @@ bool IsMouseEvent(const QEvent *event)
         return true;
     default:
         return false;
+    }
+}
+
+// The standard items of a field's menu that have a shortcut, by the names Qt gives them.
+struct ItemKey {
+    const char *item;
+    QKeySequence::StandardKey key;
+};
+const ItemKey kItemKeys[] = {
+    {"edit-undo", QKeySequence::Undo},
+    {"edit-redo", QKeySequence::Redo},
+    {"edit-cut", QKeySequence::Cut},
+    {"edit-copy", QKeySequence::Copy},
+    {"edit-paste", QKeySequence::Paste},
+    {"select-all", QKeySequence::SelectAll},
+};
+
+// Qt leaves an item's shortcut out of a field's menu while an enabled item of the window's
+// menus has the same one, as the Edit menu's Cut, Copy and Paste do whenever they can act:
+// the menu would show Ctrl+V on a greyed Paste and none on a Paste that works.
+void ShowShortcuts(QMenu *menu)
+{
+    if (QCoreApplication::testAttribute(Qt::AA_DontShowShortcutsInContextMenus)
+        || !QGuiApplication::styleHints()->showShortcutsInContextMenus())
+        return;
+    for (QAction *action : menu->actions()) {
+        if (action->text().contains(QLatin1Char('\t')))
+            continue;
+        for (const ItemKey &itemKey : kItemKeys) {
+            if (action->objectName() == QLatin1String(itemKey.item))
+                action->setText(action->text() + QLatin1Char('\t') + QKeySequence(itemKey.key).toString(QKeySequence::NativeText));
+        }
     }
 }
 
@@ -317,6 +353,17 @@ void EditField::mousePressEvent(QMouseEvent *event)
     if (MouseDown && MouseDown(p.x(), p.y()))
         return;
     QTextEdit::mousePressEvent(event);
+}
+
+// Qt gives the focus before it delivers the press, so the button is read from the mouse.
+bool EditField::IsContextualClick() { return QGuiApplication::mouseButtons().testFlag(Qt::RightButton); }
+
+void EditField::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu();
+    ShowShortcuts(menu);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 void EditField::focusInEvent(QFocusEvent *event)

@@ -54,6 +54,9 @@ public:
     std::function<void()> TextChange;
     // Runs before the field's own handling of a click; returning true consumes the click.
     std::function<bool(int x, int y)> MouseDown;
+    // Whether the press being handled, or the focus it brings, comes from the secondary mouse
+    // button, which asks for the field's menu rather than a place in its text.
+    static bool IsContextualClick();
 
     // The framework's own Cut, Copy and Paste.
     void Cut();
@@ -64,6 +67,7 @@ protected:
     bool event(QEvent *event) override;
     bool viewportEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
