@@ -1,11 +1,20 @@
 #include "EditField.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QStyleHints>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLayout>
+#include <QtMath>
+#include <limits>
 
 #include "EditCommands.h"
 #include "Focus.h"
@@ -28,25 +37,61 @@ bool IsMouseEvent(const QEvent *event)
     }
 }
 
+// The standard items of a field's menu that have a shortcut, by the names Qt gives them.
+struct ItemKey {
+    const char *item;
+    QKeySequence::StandardKey key;
+};
+const ItemKey kItemKeys[] = {
+    {"edit-undo", QKeySequence::Undo},
+    {"edit-redo", QKeySequence::Redo},
+    {"edit-cut", QKeySequence::Cut},
+    {"edit-copy", QKeySequence::Copy},
+    {"edit-paste", QKeySequence::Paste},
+    {"select-all", QKeySequence::SelectAll},
+};
+
+// Qt leaves an item's shortcut out of a field's menu while an enabled item of the window's
+// menus has the same one, as the Edit menu's Cut, Copy and Paste do whenever they can act:
+// the menu would show Ctrl+V on a greyed Paste and none on a Paste that works.
+void ShowShortcuts(QMenu *menu)
+{
+    if (QCoreApplication::testAttribute(Qt::AA_DontShowShortcutsInContextMenus)
+        || !QGuiApplication::styleHints()->showShortcutsInContextMenus())
+        return;
+    for (QAction *action : menu->actions()) {
+        if (action->text().contains(QLatin1Char('\t')))
+            continue;
+        for (const ItemKey &itemKey : kItemKeys) {
+            if (action->objectName() == QLatin1String(itemKey.item))
+                action->setText(action->text() + QLatin1Char('\t') + QKeySequence(itemKey.key).toString(QKeySequence::NativeText));
+        }
+    }
+}
+
 } // namespace
 
-EditField::EditField(QWidget *parent) : Control<QPlainTextEdit>(parent)
+EditField::EditField(QWidget *parent) : Control<QTextEdit>(parent)
 {
+    setAcceptRichText(false);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setLineWrapMode(QTextEdit::WidgetWidth);
     // Wrapping at word boundaries first makes Qt measure a word longer than a line once per
     // line it fills: a pasted run of a million digits would take minutes to lay out.
     setWordWrapMode(QTextOption::WrapAnywhere);
     setTabChangesFocus(true);
-    document()->setDocumentMargin(2);
-    QObject::connect(this, &QPlainTextEdit::textChanged, this, [this] { RaiseTextChange(); });
+    ApplyLayout();
+    QObject::connect(this, &QTextEdit::textChanged, this, [this] { RaiseTextChange(); });
     // Cut and Copy are offered while there is a selection.
-    QObject::connect(this, &QPlainTextEdit::selectionChanged, this, &RefreshEditCommands);
+    QObject::connect(this, &QTextEdit::selectionChanged, this, &RefreshEditCommands);
 }
 
 void EditField::RaiseTextChange()
 {
+    // Margins and spacing are no change of the text.
+    if (applyingLayout_)
+        return;
     if (inUserEdit_)
         changedInUserEdit_ = true;
     if (TextChange)
@@ -61,7 +106,20 @@ QString EditField::Text() const
     return raw;
 }
 
-void EditField::SetText(const QString &text) { setPlainText(text); }
+// The text is replaced in place, in one edit: starting the document afresh would drop its
+// margins and line spacing. Nothing is left to undo; the caret ends after the text.
+void EditField::SetText(const QString &text)
+{
+    QTextDocument *document = this->document();
+    const bool undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    QTextCursor all(document);
+    all.beginEditBlock();
+    all.select(QTextCursor::Document);
+    all.insertText(text);
+    all.endEditBlock();
+    document->setUndoRedoEnabled(undo);
+}
 
 qsizetype EditField::SelStart() const { return text::IndexOf16(Text(), textCursor().selectionStart()); }
 
@@ -120,14 +178,35 @@ void EditField::SetItalic(bool italic)
     setFont(f);
 }
 
-int EditField::ScrollPosition() const { return verticalScrollBar()->value(); }
+int EditField::ScrollPosition() const
+{
+    const int shown = verticalScrollBar()->value();
+    int line = 0;
+    while (LineTop(line + 1) <= shown)
+        ++line;
+    return line;
+}
 
 void EditField::SetScrollPosition(int line)
 {
     AskScroll([this, line] {
-        if (verticalScrollBar()->value() != line)
-            verticalScrollBar()->setValue(line);
+        const int top = line <= 0 ? 0 : LineTop(line);
+        if (verticalScrollBar()->value() != top)
+            verticalScrollBar()->setValue(top);
     });
+}
+
+// The first row of pixels of the line, counting the lines of the whole text from 0; past the
+// last line, a row that no scroll reaches.
+int EditField::LineTop(int line) const
+{
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *layout = block.layout();
+        if (line < layout->lineCount())
+            return qMax(0, qFloor(layout->position().y() + layout->lineAt(line).y()));
+        line -= layout->lineCount();
+    }
+    return std::numeric_limits<int>::max();
 }
 
 void EditField::ScrollToCaret()
@@ -146,15 +225,42 @@ void EditField::AskScroll(const std::function<void()> &scroll)
     scrolledInUserEdit_ = verticalScrollBar()->value();
 }
 
-void EditField::SetTextMargins(int horizontal, int vertical)
+void EditField::SetTextMargins(int horizontal, int top, int bottom)
 {
-    // The document's margin is the same on every side; the viewport's margins add the rest,
-    // painted white like the text area rather than showing the window behind the field.
-    const int shared = qMin(horizontal, vertical);
-    document()->setDocumentMargin(shared);
-    setViewportMargins(horizontal - shared, vertical - shared, horizontal - shared, vertical - shared);
-    setBackgroundRole(QPalette::Base);
-    setAutoFillBackground(true);
+    marginLeftRight_ = horizontal;
+    marginTop_ = top;
+    marginBottom_ = bottom;
+    ApplyLayout();
+}
+
+void EditField::SetLineSpacing(int pixels)
+{
+    lineSpacing_ = pixels;
+    if (pixels > 0)
+        verticalScrollBar()->setSingleStep(pixels);
+    ApplyLayout();
+}
+
+// Sets the margins and the line spacing on the whole text. A line break typed or pasted later
+// gives the new line the spacing of the line it breaks.
+void EditField::ApplyLayout()
+{
+    const QScopedValueRollback<bool> applying(applyingLayout_, true);
+    QTextDocument *text = document();
+    QTextFrameFormat frame = text->rootFrame()->frameFormat();
+    frame.setLeftMargin(marginLeftRight_);
+    frame.setRightMargin(marginLeftRight_);
+    frame.setTopMargin(marginTop_);
+    frame.setBottomMargin(marginBottom_);
+    text->rootFrame()->setFrameFormat(frame);
+    QTextBlockFormat spacing;
+    if (lineSpacing_ > 0)
+        spacing.setLineHeight(lineSpacing_, QTextBlockFormat::FixedHeight);
+    else
+        spacing.setLineHeight(0, QTextBlockFormat::SingleHeight);
+    QTextCursor all(text);
+    all.select(QTextCursor::Document);
+    all.mergeBlockFormat(spacing);
 }
 
 // Qt scrolls to the caret after the TextChange handler has run, inside its own handling
@@ -181,7 +287,7 @@ bool EditField::event(QEvent *event)
 {
     if (IsMouseEvent(event) && OutsideText(static_cast<QMouseEvent *>(event)))
         return PassToText(static_cast<QMouseEvent *>(event));
-    return HandleUserEdit([&] { return Control<QPlainTextEdit>::event(event); });
+    return HandleUserEdit([&] { return Control<QTextEdit>::event(event); });
 }
 
 // A mouse event over the text area that reaches the field itself is one the text area let
@@ -205,7 +311,7 @@ bool EditField::PassToText(QMouseEvent *event)
 // Clicks, drops and the context menu's commands reach the field through its viewport.
 bool EditField::viewportEvent(QEvent *event)
 {
-    return HandleUserEdit([&] { return Control<QPlainTextEdit>::viewportEvent(event); });
+    return HandleUserEdit([&] { return Control<QTextEdit>::viewportEvent(event); });
 }
 
 void EditField::Cut()
@@ -255,12 +361,23 @@ void EditField::mousePressEvent(QMouseEvent *event)
     const QPoint p = event->position().toPoint();
     if (MouseDown && MouseDown(p.x(), p.y()))
         return;
-    QPlainTextEdit::mousePressEvent(event);
+    QTextEdit::mousePressEvent(event);
+}
+
+// Qt gives the focus before it delivers the press, so the button is read from the mouse.
+bool EditField::IsContextualClick() { return QGuiApplication::mouseButtons().testFlag(Qt::RightButton); }
+
+void EditField::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu();
+    ShowShortcuts(menu);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 void EditField::focusInEvent(QFocusEvent *event)
 {
-    QPlainTextEdit::focusInEvent(event);
+    QTextEdit::focusInEvent(event);
     if (FocusedControl() == this || !FocusComesFromUser(event))
         return;
     TakeFocus();
@@ -269,7 +386,7 @@ void EditField::focusInEvent(QFocusEvent *event)
 
 void EditField::focusOutEvent(QFocusEvent *event)
 {
-    QPlainTextEdit::focusOutEvent(event);
+    QTextEdit::focusOutEvent(event);
     if (FocusedControl() != this || !FocusComesFromUser(event))
         return;
     NoteFocusOut(this);

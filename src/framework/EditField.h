@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <functional>
 
 #include "Control.h"
@@ -8,9 +8,9 @@
 
 namespace fw {
 
-// A multi-line edit field without scroll bars. Setting Text or SelText from code
+// A multi-line edit field of plain text without scroll bars. Setting Text or SelText from code
 // raises TextChange at once, inside the setter, exactly like typing.
-class EditField : public Control<QPlainTextEdit>, public FocusEvents
+class EditField : public Control<QTextEdit>, public FocusEvents
 {
 public:
     explicit EditField(QWidget *parent);
@@ -37,9 +37,12 @@ public:
     // user's typing, paste or drop, it holds once that handling is over, as a position does.
     void ScrollToCaret();
 
-    // The blank between the border and the text, in pixels: at the left and right, and at the
-    // top and bottom.
-    void SetTextMargins(int horizontal, int vertical);
+    // The blank between the border and the text, in pixels: at the left and right, above the
+    // first line and below the last.
+    void SetTextMargins(int horizontal, int top, int bottom);
+    // The distance from one line of text to the next, in pixels, however tall the font says its
+    // lines are; 0 for the font's own. The wheel then scrolls by whole lines.
+    void SetLineSpacing(int pixels);
 
     // Gives this field the focus; raises GotFocus before returning when the focus moves.
     void SetFocus();
@@ -51,6 +54,9 @@ public:
     std::function<void()> TextChange;
     // Runs before the field's own handling of a click; returning true consumes the click.
     std::function<bool(int x, int y)> MouseDown;
+    // Whether the press being handled, or the focus it brings, comes from the secondary mouse
+    // button, which asks for the field's menu rather than a place in its text.
+    static bool IsContextualClick();
 
     // The framework's own Cut, Copy and Paste.
     void Cut();
@@ -61,6 +67,7 @@ protected:
     bool event(QEvent *event) override;
     bool viewportEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
@@ -71,6 +78,14 @@ private:
     bool OutsideText(const QMouseEvent *event) const;
     bool PassToText(QMouseEvent *event);
     void AskScroll(const std::function<void()> &scroll);
+    int LineTop(int line) const;
+    void ApplyLayout();
+
+    int marginLeftRight_ = 2;
+    int marginTop_ = 2;
+    int marginBottom_ = 2;
+    int lineSpacing_ = 0;
+    bool applyingLayout_ = false;
 
     bool italic_ = false;
     // While the field handles an edit of the user's: whether its text changed, and the

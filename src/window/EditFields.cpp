@@ -31,6 +31,23 @@ void ShowAfterChange(fw::EditField *field)
         field->SetScrollPosition(0);
 }
 
+// A right-click asks for the field's menu on what it holds: the field becomes the source and
+// takes the focus, but converts nothing and keeps its caret and selection, so that nothing
+// typed in either field is lost.
+bool ClickForMenu(fw::EditField *field, int32_t source)
+{
+    App()->position = source;
+    field->SetFocus();
+    return false;
+}
+
+// Every other way into a field puts the caret at its end.
+void CaretToEnd(fw::EditField *field)
+{
+    if (!fw::EditField::IsContextualClick())
+        field->SetSelStart(fw::text::Len(field->Text()));
+}
+
 } // namespace
 
 void Fpr::EFca_TextChange()
@@ -53,6 +70,8 @@ void Fpr::EFcr_TextChange()
 
 bool Fpr::EFca_MouseDown(int, int)
 {
+    if (fw::EditField::IsContextualClick())
+        return ClickForMenu(EFca(), App::positionEFca);
     // A click makes the Chinese field the source and reads its whole text again.
     App()->position = App::positionEFca;
     Refresh();
@@ -69,6 +88,8 @@ bool Fpr::EFca_MouseDown(int, int)
 
 bool Fpr::EFcr_MouseDown(int, int)
 {
+    if (fw::EditField::IsContextualClick())
+        return ClickForMenu(EFcr(), App::positionEFcr);
     App()->position = App::positionEFcr;
     // After an out-of-range number the click converts nothing, so the alert does not come back.
     if (!arabechinois::tropbig) {
@@ -84,14 +105,14 @@ void Fpr::EFca_GotFocus()
 {
     StaticText1()->SetVisible(false);
     StaticText5()->SetVisible(false);
-    EFca()->SetSelStart(fw::text::Len(EFca()->Text()));
+    CaretToEnd(EFca());
 }
 
 void Fpr::EFcr_GotFocus()
 {
     StaticText1()->SetVisible(false);
     StaticText5()->SetVisible(false);
-    EFcr()->SetSelStart(fw::text::Len(EFcr()->Text()));
+    CaretToEnd(EFcr());
 }
 
 void Fpr::EFca_LostFocus() { }

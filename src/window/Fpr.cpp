@@ -145,9 +145,11 @@ void Fpr::CreateControls0()
     chinese->SetHelpTag(langues::lhca());
     chinese->SetBounds(12, 146, 262, 41);
     chinese->SetTextSize(18);
-    // Two lines of characters are taller than the field: without a blank above and below the
-    // text, the first line stays whole and most of the second shows under it.
-    chinese->SetTextMargins(2, 0);
+    // Two whole lines in the 39 pixels inside the border, for the longest numeral: the characters
+    // stand 17 pixels tall, but the font asks 22 for a line. Lines 19 apart keep a gap between
+    // them, and the blank above keeps the caret, as tall as the font's line, in sight.
+    chinese->SetTextMargins(2, 2, 1);
+    chinese->SetLineSpacing(19);
     ApplyFieldDesign(chinese);
     chinese->TextChange = [this] { EFca_TextChange(); };
     chinese->MouseDown = [this](int x, int y) { return EFca_MouseDown(x, y); };

@@ -2,6 +2,7 @@
 // of the program's table that was loaded, not the user's first language.
 
 #include <QApplication>
+#include <QClipboard>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
@@ -10,6 +11,7 @@
 
 #include "framework/Resources.h"
 #include "support/Harness.h"
+#include "support/User.h"
 #include "texts/langues.h"
 #include "window/Fpr.h"
 
@@ -100,7 +102,17 @@ TEST(QtTexts, AFieldsContextMenuSpeaksTheInterfaceLanguage)
     if (!expected)
         GTEST_SKIP() << "the machine's own language settings";
     harness::StartConverter();
-    EXPECT_EQ(ContextMenuItems(Fpr()->EFca()), *expected);
+    QApplication::clipboard()->clear();
+    EXPECT_EQ(ContextMenuItems(Fpr()->EFca()), *expected) << "with nothing to cut, copy or paste";
+
+    // Every item reads the same when it can act, as the Edit menu's Cut, Copy and Paste can then.
+    harness::StartConverter();
+    user::Click(Fpr()->EFca());
+    user::Type(QString::fromUtf16(u"十二"));
+    user::Key(Qt::Key_A, Qt::ControlModifier);
+    QApplication::clipboard()->setText(QStringLiteral("3"));
+    EXPECT_EQ(ContextMenuItems(Fpr()->EFca()), *expected) << "with a selection and text to paste";
+    QApplication::clipboard()->clear();
 }
 
 TEST(QtTexts, WithoutQtsTablesTheyStayEnglishAndNothingComplains)
