@@ -6,7 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -123,7 +123,7 @@ QString Appearance()
         s << w->objectName() << ' ';
         place(w);
         s << " tag " << w->toolTip() << (w->font().italic() ? " italic" : "");
-        if (const auto *field = qobject_cast<const QPlainTextEdit *>(w)) {
+        if (const auto *field = qobject_cast<const QTextEdit *>(w)) {
             s << " text " << Shown(field->toPlainText()) << " caret " << field->textCursor().position() << " anchor "
               << field->textCursor().anchor() << (field->document()->isUndoAvailable() ? " undo" : "");
         }

@@ -9,7 +9,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOptionMenuItem>
@@ -247,8 +247,8 @@ TEST(MenuSweep, EachShortcutShownDoesWhatItsItemDoes)
         user::Key(keys.key(), keys.keyboardModifiers());
 
         EXPECT_EQ(user::FocusedName(), QStringLiteral("EFca"));
-        const auto *chinese = qobject_cast<QPlainTextEdit *>(user::Control("EFca"));
-        const auto *arabic = qobject_cast<QPlainTextEdit *>(user::Control("EFcr"));
+        const auto *chinese = qobject_cast<QTextEdit *>(user::Control("EFca"));
+        const auto *arabic = qobject_cast<QTextEdit *>(user::Control("EFcr"));
         ASSERT_TRUE(chinese && arabic);
         EXPECT_EQ(chinese->toPlainText(), Q(effect.chineseAfter));
         EXPECT_EQ(arabic->toPlainText(), Q(effect.arabicAfter));

@@ -8,7 +8,7 @@
 #include <QCheckBox>
 #include <QImage>
 #include <QLabel>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -213,15 +213,15 @@ TEST(PlacesSweep, TheWelcomePageIsClearOverEveryControlBeneathIt)
 
 // Where the first character of a field's text stands: from the field's outer left and top
 // edges, inside the frame the desktop draws.
-QPoint TextStart(QPlainTextEdit *field)
+QPoint TextStart(QTextEdit *field)
 {
     QTextCursor start(field->document());
     const QRect caret = field->cursorRect(start);
     return field->viewport()->mapTo(field, caret.topLeft()) - QPoint(field->frameWidth(), field->frameWidth());
 }
 
-// The blank between the border and the text: a Chinese field two lines of whose characters are
-// taller than the field keeps none above and below, so the first line stays whole.
+// The blank between the border and the first line's caret: the Chinese field sets its lines
+// closer than its font would, so that two whole lines fit, and its caret starts at the top.
 TEST(PlacesSweep, EachFieldsTextStartsClearOfItsBorder)
 {
     struct Row {
@@ -236,7 +236,7 @@ TEST(PlacesSweep, EachFieldsTextStartsClearOfItsBorder)
     for (const Row &row : rows) {
         SCOPED_TRACE(row.field);
         harness::StartConverter();
-        auto *field = qobject_cast<QPlainTextEdit *>(user::Control(row.field));
+        auto *field = qobject_cast<QTextEdit *>(user::Control(row.field));
         ASSERT_NE(field, nullptr);
         user::ClickAndType(field, QString::fromUtf16(row.typed));
         EXPECT_EQ(TextStart(field), row.blank);

@@ -5,7 +5,7 @@
 
 #include <QEvent>
 #include <QLabel>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QSignalSpy>
 #include <QStringList>
 #include <functional>
@@ -54,8 +54,8 @@ private:
 void TypeSteps(const Step *steps, std::size_t count)
 {
     harness::StartConverter(harness::Set::SimpUsual);
-    auto *chinese = qobject_cast<QPlainTextEdit *>(user::Control("EFca"));
-    auto *arabic = qobject_cast<QPlainTextEdit *>(user::Control("EFcr"));
+    auto *chinese = qobject_cast<QTextEdit *>(user::Control("EFca"));
+    auto *arabic = qobject_cast<QTextEdit *>(user::Control("EFcr"));
     auto *notice = qobject_cast<QLabel *>(user::Control("StaticText4"));
     ASSERT_TRUE(chinese && arabic && notice);
     user::Click(chinese);
@@ -71,9 +71,9 @@ void TypeSteps(const Step *steps, std::size_t count)
         // The notice line as it stands whenever the Arabic field changes during the key.
         QStringList meanwhile;
         const auto look = [&] { meanwhile += notice->text(); };
-        QSignalSpy typedIn(chinese, &QPlainTextEdit::textChanged);
-        QSignalSpy written(arabic, &QPlainTextEdit::textChanged);
-        const QMetaObject::Connection watch = QObject::connect(arabic, &QPlainTextEdit::textChanged, look);
+        QSignalSpy typedIn(chinese, &QTextEdit::textChanged);
+        QSignalSpy written(arabic, &QTextEdit::textChanged);
+        const QMetaObject::Connection watch = QObject::connect(arabic, &QTextEdit::textChanged, look);
         FontChanges styled(arabic, look);
 
         user::Type(Z(step->key));
