@@ -16,7 +16,6 @@
 #include "support/Harness.h"
 #include "support/Texts.h"
 #include "support/User.h"
-#include "texts/langues.h"
 #include "window/Fpr.h"
 
 namespace {
@@ -285,15 +284,16 @@ TEST(StartUp, TheRealStartUpRaisesOpenOnceTheMenuBarIsAttached)
     QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
     guard.start(10000);
 
-    const int status = fw::RunApplication({QStringLiteral("Hanum"), QStringLiteral("hanum"), langues::languedesecours,
-        [&seen] {
-            seen.noApplicationBeforeStartUp = App() == nullptr;
-            Startup();
-        },
-        [&seen] {
-            seen.shutDown = true;
-            Shutdown();
-        }});
+    fw::Program hanum = HanumProgram();
+    hanum.startup = [&seen, startup = hanum.startup] {
+        seen.noApplicationBeforeStartUp = App() == nullptr;
+        startup();
+    };
+    hanum.shutdown = [&seen, shutdown = hanum.shutdown] {
+        seen.shutDown = true;
+        shutdown();
+    };
+    const int status = fw::RunApplication(hanum);
     guard.stop();
     harness::AnswerModals({});
     harness::ForgetPreferences();

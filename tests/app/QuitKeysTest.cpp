@@ -11,7 +11,6 @@
 #include "framework/Application.h"
 #include "support/Harness.h"
 #include "support/User.h"
-#include "texts/langues.h"
 
 namespace {
 
@@ -45,7 +44,7 @@ int RunHanum(const std::function<void()> &then, const std::function<void(QWidget
     QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
     guard.start(10000);
 
-    const int status = fw::RunApplication({QStringLiteral("Hanum"), QStringLiteral("hanum"), langues::languedesecours, Startup, Shutdown});
+    const int status = fw::RunApplication(HanumProgram());
     harness::AnswerModals({});
     return status;
 }

@@ -8,9 +8,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "app/Startup.h"
 #include "framework/Resources.h"
 #include "support/Harness.h"
-#include "texts/langues.h"
 #include "window/Fpr.h"
 
 namespace {
@@ -110,7 +110,7 @@ TEST(QtTexts, WithoutQtsTablesTheyStayEnglishAndNothingComplains)
     Complaints::Kept().clear();
     {
         const Complaints complaints;
-        fw::LoadLocalization(langues::languedesecours);
+        fw::PrepareApplication(HanumProgram());
     }
     harness::StartConverter();
     bool alerted = false;
@@ -120,7 +120,7 @@ TEST(QtTexts, WithoutQtsTablesTheyStayEnglishAndNothingComplains)
     });
     const QStringList items = ContextMenuItems(Fpr()->EFca());
     fw::SetQtTranslationsFolder(QString());
-    fw::LoadLocalization(langues::languedesecours);
+    fw::PrepareApplication(HanumProgram());
 
     EXPECT_EQ(items, kEnglish);
     EXPECT_EQ(Complaints::Kept(), QStringList());

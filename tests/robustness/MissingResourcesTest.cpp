@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "app/App.h"
+#include "app/Startup.h"
 #include "dialogs/Fbienvenueavec.h"
 #include "dialogs/fapropos.h"
 #include "framework/Resources.h"
@@ -128,7 +129,7 @@ protected:
     void TearDown() override
     {
         harness::RestoreShare(QStringLiteral(HANUM_BUILT_SHARE));
-        fw::LoadLocalization(langues::languedesecours);
+        fw::PrepareApplication(HanumProgram());
     }
 };
 
@@ -168,7 +169,7 @@ TEST_F(MissingResources, TheLaunchCompletesWithoutPicturesAndEveryCommandFallsBa
 // table that stands in for a language without one is gone too).
 TEST_F(MissingResources, WithoutTranslationsTheTextsAreTheBuiltInDefaults)
 {
-    fw::LoadLocalization(langues::languedesecours);
+    fw::PrepareApplication(HanumProgram());
     using texts::DefaultShown;
     using texts::DefaultText;
     EXPECT_EQ(langues::llangueencours(), DefaultText("llangueencours"));

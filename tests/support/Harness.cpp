@@ -39,8 +39,9 @@ void Restart()
     for (const QPointer<fw::Window> &window : windows)
         delete window.data();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Shutdown();
-    Startup();
+    const fw::Program hanum = HanumProgram();
+    hanum.shutdown();
+    hanum.startup();
     chinoisarabe::reinitialiser();
     arabechinois::reinitialiser();
 }

@@ -1,6 +1,7 @@
 #include <QTranslator>
 #include <gtest/gtest.h>
 
+#include "app/Startup.h"
 #include "framework/Resources.h"
 #include "support/Harness.h"
 #include "support/Texts.h"
@@ -107,14 +108,11 @@ class NoTable
 public:
     NoTable()
     {
-        fw::SetAppResourceName(QStringLiteral("hanum-without-resources"));
-        fw::LoadLocalization(langues::languedesecours);
+        fw::Program withoutResources = HanumProgram();
+        withoutResources.resourceName = QStringLiteral("hanum-without-resources");
+        fw::PrepareApplication(withoutResources);
     }
-    ~NoTable()
-    {
-        fw::SetAppResourceName(QStringLiteral("hanum"));
-        fw::LoadLocalization(langues::languedesecours);
-    }
+    ~NoTable() { fw::PrepareApplication(HanumProgram()); }
     NoTable(const NoTable &) = delete;
     NoTable &operator=(const NoTable &) = delete;
 };
