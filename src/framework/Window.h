@@ -68,9 +68,10 @@ public:
     // The control of that name; a missing name or another kind is the nil-object error.
     template <class T> T *Find(const QString &name) const
     {
-        auto *control = dynamic_cast<T *>(controls_.value(name));
+        QWidget *found = controls_.value(name);
+        auto *control = dynamic_cast<T *>(found);
         if (!control)
-            throw NilObjectException {name};
+            throw NilObjectException(Missing(name, found != nullptr));
         return control;
     }
     bool Has(const QString &name) const { return controls_.contains(name); }
@@ -86,6 +87,8 @@ protected:
 
 private:
     void ApplySize(int width, int height);
+    // What a failed Find names: the control and this window.
+    QString Missing(const QString &name, bool ofAnotherKind) const;
 
     QWidget *content_;
     QMenuBar *qtMenuBar_ = nullptr;

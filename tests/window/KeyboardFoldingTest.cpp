@@ -180,7 +180,7 @@ TEST_F(KeyboardFolding, OnlyUnfoldingTheNumeralsKeyboardShowsTheWindow)
 }
 
 // The window's links find the very items the application's accessors find, and a missing
-// item is the nil-object error there too, never a null item to crash on later.
+// item is the nil-object error there too, naming the item, never a null item to crash on later.
 TEST_F(KeyboardFolding, TheWindowsMenuLinksFailLikeTheApplicationsAccessors)
 {
     using Link = fw::MenuItem *(Fpr::*)() const;
@@ -204,7 +204,12 @@ TEST_F(KeyboardFolding, TheWindowsMenuLinksFailLikeTheApplicationsAccessors)
         ASSERT_NE(item, nullptr);
         EXPECT_EQ((window->*l.link)(), item);
         item->SetName(QStringLiteral("gone"));
-        EXPECT_THROW((window->*l.link)(), fw::NilObjectException);
+        try {
+            (window->*l.link)();
+            ADD_FAILURE() << "a missing item was found";
+        } catch (const fw::NilObjectException &missing) {
+            EXPECT_EQ(missing.what(), "nil object: no menu item named \"" + name.toStdString() + '"');
+        }
         item->SetName(name);
     }
 }
