@@ -114,6 +114,8 @@ const std::vector<Row> &Rows()
                 {S(u"一"), L("1"), nonchiffre}},
             {"BlanksAndControlsAroundADecimal", blanks + L("-12.5") + blanks, {L("-12.5"), refus, S(u"负十二点五")},
                 {L("-12."), refus, S(u"负十二点")}},
+            // Nothing is left once the ends are trimmed.
+            {"OnlyBlanksAndControls", blanks, {QString(), QString(), QString()}, {QString(), QString(), QString()}},
             {"NulTabAndNewlinesAtTheEnds", S(u"\0\t\r\n12\r\n\t\0"sv), {L("12"), refus, S(u"十二")}, {L("1"), refus, S(u"一")}},
             {"NulInside", S(u"一\0百"sv), {S(u"一\0百"sv), refus, nonchiffre}, {S(u"一"), L("1"), nonchiffre}},
             // The field keeps a line break as one "\n", whatever the line-end convention.
