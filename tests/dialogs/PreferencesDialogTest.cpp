@@ -34,11 +34,22 @@ class FPreferences *Open()
     return dialog;
 }
 
-fw::RadioButton *Radio(class FPreferences *dialog, const char *name) { return dialog->Radio(QLatin1String(name)); }
-bool Selected(class FPreferences *dialog, const char *name) { return Radio(dialog, name)->Value(); }
-bool Enabled(class FPreferences *dialog, const char *group) { return dialog->Group(QLatin1String(group))->isEnabled(); }
-void Click(class FPreferences *dialog, const char *name) { user::Click(dialog->Content()->findChild<QWidget *>(QLatin1String(name))); }
-int WindowTop(class FPreferences *dialog, const char *name) { return Radio(dialog, name)->mapTo(dialog->Content(), QPoint()).y(); }
+// The dialog's controls as they show on screen, by name.
+QWidget *Shown(class FPreferences *dialog, const char *name)
+{
+    QWidget *control = dialog->Content()->findChild<QWidget *>(QLatin1String(name));
+    if (!control)
+        ADD_FAILURE() << "no control named " << name;
+    return control;
+}
+bool Selected(class FPreferences *dialog, const char *name)
+{
+    const auto *button = qobject_cast<QAbstractButton *>(Shown(dialog, name));
+    return button && button->isChecked();
+}
+bool Enabled(class FPreferences *dialog, const char *group) { return Shown(dialog, group)->isEnabled(); }
+void Click(class FPreferences *dialog, const char *name) { user::Click(Shown(dialog, name)); }
+int WindowTop(class FPreferences *dialog, const char *name) { return Shown(dialog, name)->mapTo(dialog->Content(), QPoint()).y(); }
 
 // The radios of the character box and the notation box, as they show.
 void ExpectLowerRadios(class FPreferences *dialog, bool simplified, bool usual)
@@ -55,7 +66,7 @@ void ExpectShown(class FPreferences *dialog, const Preferences &p)
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(Selected(dialog, "RBafficherbienvenue"), p.welcome);
     EXPECT_EQ(Selected(dialog, "RBnepasafficherbienvenue"), !p.welcome);
-    EXPECT_EQ(dialog->CBdefaut()->Value(), p.byDefault);
+    EXPECT_EQ(Selected(dialog, "CBdefaut"), p.byDefault);
     ExpectLowerRadios(dialog, p.simplified, p.usual);
     EXPECT_EQ(Enabled(dialog, "GroupBox2"), !p.byDefault);
     EXPECT_EQ(Enabled(dialog, "GroupBox3"), !p.byDefault);
@@ -199,7 +210,7 @@ TEST(PreferencesDialog, DefaultSelectsTheLanguagesCharactersAndClearingItKeepsTh
         return;
 
     Click(dialog, "CBdefaut");
-    EXPECT_TRUE(dialog->CBdefaut()->Value());
+    EXPECT_TRUE(Selected(dialog, "CBdefaut"));
     ExpectLowerRadios(dialog, !TraditionalInterface(), true);
     EXPECT_FALSE(Enabled(dialog, "GroupBox2"));
     EXPECT_FALSE(Enabled(dialog, "GroupBox3"));
@@ -211,7 +222,7 @@ TEST(PreferencesDialog, DefaultSelectsTheLanguagesCharactersAndClearingItKeepsTh
     ExpectLowerRadios(dialog, !TraditionalInterface(), true);
 
     Click(dialog, "CBdefaut");
-    EXPECT_FALSE(dialog->CBdefaut()->Value());
+    EXPECT_FALSE(Selected(dialog, "CBdefaut"));
     EXPECT_TRUE(Enabled(dialog, "GroupBox2"));
     EXPECT_TRUE(Enabled(dialog, "GroupBox3"));
     ExpectLowerRadios(dialog, !TraditionalInterface(), true);
@@ -251,7 +262,7 @@ TEST(PreferencesDialog, OkSavesAllFourAsTheyShowAndLeavesTheConverterAlone)
         if (!dialog)
             return;
         row.change(dialog);
-        user::Click(dialog->PBOK());
+        Click(dialog, "PBOK");
 
         EXPECT_EQ(user::WindowOnScreen("FPreferences"), nullptr) << "OK closes the dialog";
         EXPECT_EQ(SavedPreferences(), harness::PreferenceBytes(row.saved));
