@@ -49,13 +49,6 @@ int RunHanum(const std::function<void()> &then, const std::function<void(QWidget
     return status;
 }
 
-// A click on the round box of a radio button.
-void ClickBox(const char *name)
-{
-    if (QWidget *control = user::Control(name))
-        user::ClickAt(control, QPoint(8, control->height() / 2));
-}
-
 void PressQuit() { user::Key(Qt::Key_Q, Qt::ControlModifier); }
 
 // Chooses the menu item that opens a window and waits until that window is active.
@@ -88,8 +81,8 @@ TEST(QuitKeys, CtrlQQuitsFromTheConverterTheAboutBoxAndThePreferencesDialog)
         {"preferences dialog, choices changed",
             [] {
                 OpenFromMenu("preferences", "FPreferences");
-                ClickBox("RBafficherbienvenue");
-                ClickBox("RBtraditionnel");
+                user::Click("RBafficherbienvenue");
+                user::Click("RBtraditionnel");
             }},
     };
     // No welcome window, the user's own characters: simplified, usual.

@@ -19,8 +19,8 @@ using MenuCommands = UserFixture;
 
 QString Z(const char16_t *s) { return QString::fromUtf16(s); }
 
-bool Simplified(Set set) { return set == Set::SimpUsual || set == Set::SimpFinancial; }
-bool Usual(Set set) { return set == Set::SimpUsual || set == Set::TradUsual; }
+using harness::Simplified;
+using harness::Usual;
 
 struct SetCommand {
     Set from;

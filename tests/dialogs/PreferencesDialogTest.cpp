@@ -75,27 +75,17 @@ void ExpectShown(class FPreferences *dialog, const Preferences &p)
 // The set the converter starts with under these preferences.
 harness::Set LaunchedSet(const Preferences &p)
 {
-    const bool simplified = p.byDefault ? !TraditionalInterface() : p.simplified;
-    const bool usual = p.byDefault || p.usual;
-    if (simplified)
-        return usual ? harness::Set::SimpUsual : harness::Set::SimpFinancial;
-    return usual ? harness::Set::TradUsual : harness::Set::TradFinancial;
+    return harness::SetOf(p.byDefault ? !TraditionalInterface() : p.simplified, p.byDefault || p.usual);
 }
 
 // The key captions and the Characters-menu marks of that set.
 void ExpectConverterIn(harness::Set set)
 {
     SCOPED_TRACE(harness::Name(set));
-    const bool simplified = set == harness::Set::SimpUsual || set == harness::Set::SimpFinancial;
-    const bool usual = set == harness::Set::SimpUsual || set == harness::Set::TradUsual;
-    EXPECT_EQ(user::Marked(QStringLiteral("caracteresChinoistraditionnel")), !simplified);
-    EXPECT_EQ(user::Marked(QStringLiteral("caracteresnotationsusuelle")), usual);
-    EXPECT_EQ(user::Marked(QStringLiteral("caracteresnotationfinanciere")), !usual);
-    const QString characters = QString::fromUtf16(keys::Characters(set));
-    for (std::size_t i = 0; i < std::size(keys::characterKeys); ++i) {
-        const char *key = keys::characterKeys[i].name;
-        EXPECT_EQ(Fpr()->Key(QLatin1String(key))->Caption(), characters.mid(qsizetype(i), 1)) << key;
-    }
+    EXPECT_EQ(user::Marked(QStringLiteral("caracteresChinoistraditionnel")), !harness::Simplified(set));
+    EXPECT_EQ(user::Marked(QStringLiteral("caracteresnotationsusuelle")), harness::Usual(set));
+    EXPECT_EQ(user::Marked(QStringLiteral("caracteresnotationfinanciere")), !harness::Usual(set));
+    EXPECT_EQ(keys::CaptionsShown(), QString::fromUtf16(keys::Characters(set)));
 }
 
 struct Words {

@@ -5,7 +5,6 @@
 // that the row's text calls for, and the field keeps what it was given, its ends trimmed.
 
 #include <QApplication>
-#include <QClipboard>
 #include <QMimeData>
 #include <gtest/gtest.h>
 #include <memory>
@@ -195,11 +194,7 @@ void Deliver(fw::EditField *field, const Row &row, Way way)
 {
     switch (way) {
     case Way::Paste:
-        if (row.bytes.isNull())
-            QApplication::clipboard()->setText(row.text);
-        else
-            QApplication::clipboard()->setMimeData(Payload(row));
-        user::Key(Qt::Key_V, Qt::ControlModifier);
+        user::Paste(Payload(row));
         break;
     case Way::Type:
         // An input method commits the whole text in one go.
@@ -251,11 +246,8 @@ fw::EditField *cr() { return Fpr()->EFcr(); }
 // of its text selected and deleted.
 void Empty(fw::EditField *source)
 {
-    user::Click(source);
-    user::Key(Qt::Key_A, Qt::ControlModifier);
-    user::Key(Qt::Key_Delete);
-    ASSERT_EQ(ca()->Text(), QString());
-    ASSERT_EQ(cr()->Text(), QString());
+    user::Empty(source);
+    ASSERT_EQ((source == ca() ? cr() : ca())->Text(), QString());
 }
 
 class BadInput : public ::testing::TestWithParam<std::size_t>

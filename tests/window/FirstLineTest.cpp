@@ -50,9 +50,8 @@ const char *DigitKey(QChar c)
 
 void PasteWithKeys(const char *field, const QString &text)
 {
-    QApplication::clipboard()->setText(text);
     Click(field);
-    Key(Qt::Key_V, Qt::ControlModifier);
+    Paste(text);
 }
 
 void PasteFromMenu(const char *field, const QString &text)
