@@ -9,7 +9,6 @@
 
 #include "app/App.h"
 #include "app/Startup.h"
-#include "conversion/chinoisarabe.h"
 #include "dialogs/Fbienvenueavec.h"
 #include "framework/Application.h"
 #include "menus/Menu.h"
@@ -193,24 +192,28 @@ TEST_F(Launch, StoredChoicesApplyAndTheWelcomeWindowStaysHidden)
     EXPECT_EQ(QFile(harness::PreferencesPath()).size(), 4);
 }
 
+// Text dropped without a click, which would make its field the source by itself: only the
+// Chinese field converts, its first reading a plain one.
 TEST_F(Launch, TheConvertersAreReadyWithTheChineseFieldAsSource)
 {
     ASSERT_TRUE(harness::WritePreferences(harness::PreferenceBytes(false, true, false, false)));
     harness::Launch();
-    EXPECT_EQ(App()->position, App::positionEFca);
-    EXPECT_TRUE(Fpr()->EFca()->Text().isEmpty());
-    EXPECT_TRUE(Fpr()->EFcr()->Text().isEmpty());
-    EXPECT_TRUE(Fpr()->StaticText4()->Text().isEmpty());
-    EXPECT_EQ(chinoisarabe::fouimaisdemandee, -1);
-    EXPECT_FALSE(chinoisarabe::efcamauvais);
-    EXPECT_EQ(chinoisarabe::negatif, 1);
+    class Fpr *converter = user::WindowOnScreen<class Fpr>("Fpr");
+    ASSERT_NE(converter, nullptr);
+    EXPECT_TRUE(converter->EFca()->Text().isEmpty());
+    EXPECT_TRUE(converter->EFcr()->Text().isEmpty());
+    EXPECT_TRUE(converter->StaticText4()->Text().isEmpty());
 
-    // Typed without a click, which would make the field the source by itself.
-    QApplication::setActiveWindow(Fpr());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Fpr()));
-    Fpr()->EFca()->SetFocus();
-    user::Type(Z(u"三"));
-    EXPECT_EQ(Fpr()->EFcr()->Text(), QStringLiteral("3"));
+    user::Drop("EFcr", QStringLiteral("7"));
+    EXPECT_EQ(converter->EFca()->Text(), QString()) << "the Arabic field converted";
+
+    // 叁 is of none of the sets a launch chooses by default: read, not refused, not negative,
+    // and named in the notice.
+    user::Drop("EFca", Z(u"叁"));
+    EXPECT_EQ(converter->EFcr()->Text(), QStringLiteral("3"));
+    EXPECT_FALSE(converter->EFcr()->Italic());
+    EXPECT_EQ(
+        converter->StaticText4()->Text(), texts::Notice(texts::TraditionalInterface() ? harness::Set::TradUsual : harness::Set::SimpUsual));
 }
 
 TEST(StartUp, BeforeTheOpenEventTheApplicationObjectIsEmpty)

@@ -12,7 +12,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/App.h"
 #include "support/Harness.h"
 #include "support/Texts.h"
 #include "support/User.h"
@@ -272,7 +271,6 @@ protected:
         const QString &expected = chinese ? result.chinese : result.arabic;
         EXPECT_TRUE(Same(field->Text(), result.field));
         EXPECT_TRUE(Same((chinese ? cr() : ca())->Text(), expected));
-        EXPECT_EQ(App()->position, chinese ? App::positionEFca : App::positionEFcr);
         EXPECT_EQ(alerts_, expected == tropgrand ? 1 : 0);
         if (expected == tropgrand) {
             EXPECT_EQ(harness::LastMessage(), texts::Q(texts::OfThisRun().outOfRange));
@@ -314,14 +312,16 @@ TEST_P(BadInput, DroppedIntoTheOtherFieldItIsTrimmedButNotConverted)
         SCOPED_TRACE(side.other->objectName().toStdString());
         Empty(side.source);
         alerts_ = 0;
-        const int position = App()->position;
 
         const std::unique_ptr<QMimeData> data(Payload(row()));
         user::Drop(side.other, *data);
         EXPECT_TRUE(Same(side.other->Text(), row().given.field));
         EXPECT_EQ(side.source->Text(), QString()) << "the source converted nothing back";
-        EXPECT_EQ(App()->position, position);
         EXPECT_EQ(alerts_, 0);
+        // The source is still the field that converts what is typed.
+        const bool chinese = side.source == ca();
+        user::Type(chinese ? S(u"一") : L("1"));
+        EXPECT_EQ(side.other->Text(), chinese ? L("1") : S(u"一"));
     }
 }
 

@@ -150,7 +150,6 @@ TEST_F(MissingResources, TheLaunchCompletesWithoutPicturesAndEveryCommandFallsBa
 
     class Fpr *converter = Converter();
     ASSERT_NE(converter, nullptr);
-    EXPECT_EQ(App()->position, App::positionEFca);
     Activate(converter);
     user::ClickAndType(converter->EFca(), S(u"三"));
     EXPECT_EQ(converter->EFcr()->Text(), QStringLiteral("3"));

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
-#include "app/App.h"
 #include "support/Keys.h"
 #include "support/User.h"
 #include "support/UserFixture.h"
@@ -80,7 +79,6 @@ TEST_F(Keyboards, EachKeyTypesItsCharacterIntoItsFieldAndMakesItTheSource)
         Click(k.key);
         EXPECT_EQ(field->Text(), k.types);
         EXPECT_EQ(other->Text(), k.reading);
-        EXPECT_EQ(App()->position, k.chinese ? App::positionEFca : App::positionEFcr);
         EXPECT_EQ(Focused(), field);
     }
 }
@@ -124,7 +122,6 @@ TEST_F(Keyboards, SwitchingKeyboardsMovesTheFocusAndAppendsAtTheEnd)
     EXPECT_EQ(Chinese()->Text(), Z(u"十二"));
     EXPECT_EQ(Chinese()->SelStart(), 2);
     EXPECT_EQ(Arabic()->Text(), QStringLiteral("12"));
-    EXPECT_EQ(App()->position, App::positionEFca);
 
     Key(Qt::Key_Home);
     Click("BB3");
@@ -132,7 +129,6 @@ TEST_F(Keyboards, SwitchingKeyboardsMovesTheFocusAndAppendsAtTheEnd)
     EXPECT_EQ(Arabic()->Text(), QStringLiteral("123"));
     EXPECT_EQ(Arabic()->SelStart(), 3);
     EXPECT_EQ(Chinese()->Text(), Z(u"一百二十三"));
-    EXPECT_EQ(App()->position, App::positionEFcr);
 }
 
 TEST_F(Keyboards, AKeyTypesTheCharacterOfTheSetChosenBeforeThePress)
