@@ -21,19 +21,17 @@ namespace {
 
 QString Z(const char16_t *s) { return QString::fromUtf16(s); }
 
-// What each interface table shows at launch.
+// The welcome window's picture of each interface table, among the resources.
 struct Interface {
     const char *language; // the table's language
-    const char *page; // the welcome window's picture, among the resources
-    const char16_t *chineseLabel;
-    const char16_t *arabicLabel;
+    const char *page;
 };
 
 const Interface interfaces[] = {
-    {"en", "ImageEN.png", u"Chinese numerals", u"Arabic numerals"},
-    {"fr", "ImageFR.png", u"Chiffres chinois", u"Chiffres arabes"},
-    {"zh_CN", "ImageSIMP.png", u"中文数字", u"阿拉伯数字"},
-    {"zh_TW", "ImageTRAD.png", u"中文數字", u"阿拉伯數字"},
+    {"en", "ImageEN.png"},
+    {"fr", "ImageFR.png"},
+    {"zh_CN", "ImageSIMP.png"},
+    {"zh_TW", "ImageTRAD.png"},
 };
 
 // The interface that the test's language settings ask for.
@@ -168,8 +166,8 @@ TEST_F(Launch, MenusAndLabelsFollowTheInterfaceLanguage)
     EXPECT_EQ(Fpr()->StaticText1()->TextSize(), chinese ? 20 : 15);
     EXPECT_EQ(Fpr()->StaticText5()->TextSize(), chinese ? 20 : 15);
     EXPECT_EQ(Fpr()->StaticText4()->Top(), chinese ? 192 : 189);
-    EXPECT_EQ(Fpr()->StaticText1()->Text(), Z(Asked().chineseLabel));
-    EXPECT_EQ(Fpr()->StaticText5()->Text(), Z(Asked().arabicLabel));
+    EXPECT_EQ(Fpr()->StaticText1()->Text(), texts::Q(texts::OfThisRun().chinesePlaceholder));
+    EXPECT_EQ(Fpr()->StaticText5()->Text(), texts::Q(texts::OfThisRun().arabicPlaceholder));
     EXPECT_TRUE(FenetreClavierCaracteres()->Checked());
     EXPECT_TRUE(Fenetreclavierchiffres()->Checked());
 }

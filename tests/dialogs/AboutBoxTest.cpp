@@ -29,28 +29,6 @@ fw::StaticText *Text(const class fapropos *box, const char *name) { return box->
 bool LooksPlain(const fw::StaticText *link) { return link->TextColor() == QColor(0, 0, 0) && !link->Underline(); }
 bool LooksHovered(const fw::StaticText *link) { return link->TextColor() == kHoverBlue && link->Underline(); }
 
-struct Words {
-    const char *language;
-    const char16_t *version;
-    const char16_t *credit;
-};
-
-const Words kWords[] = {
-    {"en", u"Version 1.0", u"Hanum is freeware.\nShare it freely with anyone who counts in Chinese."},
-    {"fr", u"Version 1.0", u"Hanum est un logiciel gratuit.\nPartagez-le librement avec tous ceux qui comptent en chinois."},
-    {"zh_CN", u"版本 1.0", u"Hanum 是免费软件。\n欢迎分享给所有读写中文数字的人。"},
-    {"zh_TW", u"版本 1.0", u"Hanum 是免費軟體。\n歡迎分享給所有讀寫中文數字的人。"},
-};
-
-const Words &WordsOfThisRun()
-{
-    for (const Words &words : kWords) {
-        if (QLatin1String(words.language) == QLatin1String(texts::TableLanguage()))
-            return words;
-    }
-    return kWords[0];
-}
-
 } // namespace
 
 TEST_F(AboutBox, ItsTextsReadInFullOneBelowTheOther)
@@ -63,8 +41,8 @@ TEST_F(AboutBox, ItsTextsReadInFullOneBelowTheOther)
     const fw::StaticText *mail = Text(box, "StaticText4");
     const fw::StaticText *web = Text(box, "StaticText5");
     EXPECT_EQ(name->Text(), QStringLiteral("Hanum"));
-    EXPECT_EQ(version->Text(), texts::Q(WordsOfThisRun().version));
-    EXPECT_EQ(credit->Text(), texts::Q(WordsOfThisRun().credit));
+    EXPECT_EQ(version->Text(), texts::Q(texts::OfThisRun().about.version));
+    EXPECT_EQ(credit->Text(), texts::Q(texts::OfThisRun().about.credit));
     EXPECT_EQ(mail->Text(), QStringLiteral("hanum@example.org"));
     EXPECT_EQ(web->Text(), QStringLiteral("https://hanum.example.org"));
 

@@ -88,35 +88,6 @@ void ExpectConverterIn(harness::Set set)
     EXPECT_EQ(keys::CaptionsShown(), QString::fromUtf16(keys::Characters(set)));
 }
 
-struct Words {
-    const char *language;
-    const char16_t *title, *welcomeHeading, *whenOpening, *show, *doNotShow, *charactersHeading, *byDefault, *simplified, *traditional,
-        *usual, *financial;
-};
-
-const Words kWords[] = {
-    {"en", u"Preferences", u"“Welcome” window", u"When Hanum opens:", u"show the “Welcome” window", u"do not show the “Welcome” window",
-        u"Characters when Hanum opens", u"Default", u"Simplified Chinese", u"Traditional Chinese", u"Usual notation",
-        u"Financial notation"},
-    {"fr", u"Préférences", u"Fenêtre «\u00A0Bienvenue\u00A0»", u"À l'ouverture de Hanum\u00A0:",
-        u"afficher la fenêtre «\u00A0Bienvenue\u00A0»", u"ne pas afficher la fenêtre «\u00A0Bienvenue\u00A0»",
-        u"Caractères à l'ouverture de Hanum", u"Par défaut", u"Chinois simplifié", u"Chinois traditionnel", u"Notation usuelle",
-        u"Notation financière"},
-    {"zh_CN", u"偏好设置", u"“欢迎”窗口", u"启动 Hanum 时：", u"显示“欢迎”窗口", u"不显示“欢迎”窗口", u"启动时使用的数字写法", u"默认",
-        u"简体", u"繁体", u"小写", u"大写"},
-    {"zh_TW", u"偏好設定", u"「歡迎」視窗", u"啟動 Hanum 時：", u"顯示「歡迎」視窗", u"不顯示「歡迎」視窗", u"啟動時使用的數字寫法",
-        u"預設", u"簡體", u"繁體", u"小寫", u"大寫"},
-};
-
-const Words &WordsOfThisRun()
-{
-    for (const Words &words : kWords) {
-        if (QLatin1String(words.language) == QLatin1String(texts::TableLanguage()))
-            return words;
-    }
-    return kWords[0];
-}
-
 QString Caption(class FPreferences *dialog, const char *name)
 {
     const QWidget *control = dialog->Content()->findChild<QWidget *>(QLatin1String(name));
@@ -134,23 +105,23 @@ TEST(PreferencesDialog, EveryWordIsInTheInterfaceLanguage)
     StartConverter();
     class FPreferences *dialog = Open();
     ASSERT_NE(dialog, nullptr);
-    const Words &words = WordsOfThisRun();
-    EXPECT_EQ(dialog->windowTitle(), texts::Q(words.title));
+    const texts::Sentences &words = texts::OfThisRun();
+    EXPECT_EQ(dialog->windowTitle(), texts::Q(words.preferences.title));
     const struct {
         const char *control;
         const char16_t *text;
     } rows[] = {
-        {"StaticText1", words.welcomeHeading},
-        {"StaticText3", words.whenOpening},
-        {"RBafficherbienvenue", words.show},
-        {"RBnepasafficherbienvenue", words.doNotShow},
-        {"StaticText2", words.charactersHeading},
-        {"CBdefaut", words.byDefault},
-        {"RBsimplifie", words.simplified},
-        {"RBtraditionnel", words.traditional},
-        {"RBusuelle", words.usual},
-        {"RBfinanciere", words.financial},
-        {"PBOK", texts::OfThisRun().ok},
+        {"StaticText1", words.preferences.welcomeHeading},
+        {"StaticText3", words.preferences.whenOpening},
+        {"RBafficherbienvenue", words.preferences.show},
+        {"RBnepasafficherbienvenue", words.preferences.doNotShow},
+        {"StaticText2", words.preferences.charactersHeading},
+        {"CBdefaut", words.preferences.byDefault},
+        {"RBsimplifie", words.setWords.simplified},
+        {"RBtraditionnel", words.setWords.traditional},
+        {"RBusuelle", words.setWords.usual},
+        {"RBfinanciere", words.setWords.financial},
+        {"PBOK", words.ok},
     };
     for (const auto &row : rows)
         EXPECT_EQ(Caption(dialog, row.control), texts::Q(row.text)) << row.control;

@@ -39,6 +39,26 @@ struct Welcome {
     const char16_t *settings;
 };
 
+// The menu bar's words besides the keyboards and the pages: the menus and their items.
+struct Menus {
+    const char16_t *edit, *cut, *copy, *paste, *window, *characters, *help, *keyValues, *about;
+};
+
+// The words of the two halves of a set, on the Characters menu and in the preferences dialog.
+struct SetWords {
+    const char16_t *simplified, *traditional, *usual, *financial;
+};
+
+// The preferences dialog's title and the rest of its words.
+struct PreferencesWords {
+    const char16_t *title, *welcomeHeading, *whenOpening, *show, *doNotShow, *charactersHeading, *byDefault;
+};
+
+struct About {
+    const char16_t *version;
+    const char16_t *credit; // its line break shown as "\n"
+};
+
 struct Sentences {
     const char *language; // the table's language
     const char16_t *ok; // the button of the alerts whose caption comes from the table
@@ -58,6 +78,13 @@ struct Sentences {
     HelpPages help;
     NotOpened notOpened;
     Welcome welcome;
+    // The grey words in the two empty fields.
+    const char16_t *chinesePlaceholder;
+    const char16_t *arabicPlaceholder;
+    Menus menus;
+    SetWords setWords;
+    PreferencesWords preferences;
+    About about;
 };
 
 inline constexpr Sentences sentences[] = {
@@ -96,6 +123,13 @@ inline constexpr Sentences sentences[] = {
             u"The language and region settings could not be opened.\nYou can open them from your desktop's own settings.",
         },
         {u"Welcome", u"Open the language and region settings"},
+        u"Chinese numerals",
+        u"Arabic numerals",
+        {u"Edit", u"Cut", u"Copy", u"Paste", u"Window", u"Characters", u"Help", u"Key values", u"About Hanum"},
+        {u"Simplified Chinese", u"Traditional Chinese", u"Usual notation", u"Financial notation"},
+        {u"Preferences", u"“Welcome” window", u"When Hanum opens:", u"show the “Welcome” window", u"do not show the “Welcome” window",
+            u"Characters when Hanum opens", u"Default"},
+        {u"Version 1.0", u"Hanum is freeware.\nShare it freely with anyone who counts in Chinese."},
     },
     {
         "fr",
@@ -132,6 +166,14 @@ inline constexpr Sentences sentences[] = {
             u"Les réglages de langue et de région n'ont pas pu être ouverts.\nVous pouvez les ouvrir depuis les réglages de votre bureau.",
         },
         {u"Bienvenue", u"Ouvrir les réglages de langue et de région"},
+        u"Chiffres chinois",
+        u"Chiffres arabes",
+        {u"Édition", u"Couper", u"Copier", u"Coller", u"Fenêtre", u"Caractères", u"Aide", u"Valeur des touches", u"À propos de Hanum"},
+        {u"Chinois simplifié", u"Chinois traditionnel", u"Notation usuelle", u"Notation financière"},
+        {u"Préférences", u"Fenêtre «\u00A0Bienvenue\u00A0»", u"À l'ouverture de Hanum\u00A0:",
+            u"afficher la fenêtre «\u00A0Bienvenue\u00A0»", u"ne pas afficher la fenêtre «\u00A0Bienvenue\u00A0»",
+            u"Caractères à l'ouverture de Hanum", u"Par défaut"},
+        {u"Version 1.0", u"Hanum est un logiciel gratuit.\nPartagez-le librement avec tous ceux qui comptent en chinois."},
     },
     {
         "zh_CN",
@@ -156,6 +198,12 @@ inline constexpr Sentences sentences[] = {
             u"无法打开语言与地区设置。\n你可以从桌面环境自带的设置中打开。",
         },
         {u"欢迎", nullptr},
+        u"中文数字",
+        u"阿拉伯数字",
+        {u"编辑", u"剪切", u"复制", u"粘贴", u"窗口", u"数字写法", u"帮助", u"显示按键数值", u"关于 Hanum"},
+        {u"简体", u"繁体", u"小写", u"大写"},
+        {u"偏好设置", u"“欢迎”窗口", u"启动 Hanum 时：", u"显示“欢迎”窗口", u"不显示“欢迎”窗口", u"启动时使用的数字写法", u"默认"},
+        {u"版本 1.0", u"Hanum 是免费软件。\n欢迎分享给所有读写中文数字的人。"},
     },
     {
         "zh_TW",
@@ -180,6 +228,12 @@ inline constexpr Sentences sentences[] = {
             u"無法開啟語言與地區設定。\n你可以從桌面環境內建的設定中開啟。",
         },
         {u"歡迎", nullptr},
+        u"中文數字",
+        u"阿拉伯數字",
+        {u"編輯", u"剪下", u"複製", u"貼上", u"視窗", u"數字寫法", u"說明", u"顯示按鍵數值", u"關於 Hanum"},
+        {u"簡體", u"繁體", u"小寫", u"大寫"},
+        {u"偏好設定", u"「歡迎」視窗", u"啟動 Hanum 時：", u"顯示「歡迎」視窗", u"不顯示「歡迎」視窗", u"啟動時使用的數字寫法", u"預設"},
+        {u"版本 1.0", u"Hanum 是免費軟體。\n歡迎分享給所有讀寫中文數字的人。"},
     },
 };
 
