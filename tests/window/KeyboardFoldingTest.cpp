@@ -87,6 +87,7 @@ protected:
         EXPECT_EQ(Fpr()->DisclosureTriangle1()->Value(), numerals);
         EXPECT_EQ(Marked(kCharactersItem), characters);
         EXPECT_EQ(Marked(kNumeralsItem), numerals);
+        EXPECT_EQ(Marked(kLegendsItem), legendsWanted);
         EXPECT_EQ(HelpTagShown(Fpr()->DisclosureTriangle2()), Q(characters ? words.hideCharacters : words.showCharacters));
         EXPECT_EQ(HelpTagShown(Fpr()->DisclosureTriangle1()), Q(numerals ? words.hideNumerals : words.showNumerals));
         for (const keys::CharacterKey &key : keys::characterKeys) {
@@ -158,6 +159,13 @@ TEST_F(KeyboardFolding, LegendsComeBackWithTheKeyboardOnlyWhenWanted)
     ExpectState(true);
     Flip(true, false);
     ExpectState(true);
+
+    // No longer wanted while it is folded: they stay away when it unfolds.
+    Flip(true, true);
+    Choose(kLegendsItem);
+    ExpectState(false);
+    Flip(true, true);
+    ExpectState(false);
 }
 
 // No person meets a hidden converter window: the launch shows it before anything can be
