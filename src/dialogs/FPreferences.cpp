@@ -156,9 +156,5 @@ void FPreferences::PBOK_Action()
 class FPreferences *FPreferences()
 {
     static QPointer<class FPreferences> instance;
-    const bool building = !instance || instance->IsClosed();
-    class FPreferences *dialog = fw::Implicit(instance, QStringLiteral("FPreferences"));
-    if (building)
-        dialog->Show();
-    return dialog;
+    return fw::ImplicitShown(instance, QStringLiteral("FPreferences"));
 }

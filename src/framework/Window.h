@@ -111,4 +111,15 @@ template <class T> T *Implicit(QPointer<T> &slot, const QString &className)
     return slot.data();
 }
 
+// The same for a window that its design makes visible at creation: a new one shows as soon
+// as it is built, and one already open is left as it is.
+template <class T> T *ImplicitShown(QPointer<T> &slot, const QString &className)
+{
+    const bool building = !slot || slot->IsClosed();
+    T *window = Implicit(slot, className);
+    if (building)
+        window->Show();
+    return window;
+}
+
 } // namespace fw
