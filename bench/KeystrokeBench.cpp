@@ -81,10 +81,8 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    fw::SetAppResourceName(QStringLiteral("hanum"));
-    fw::LoadLocalization(langues::languedesecours);
     fw::SetModalObserver([](QWidget *modal) { modal->close(); });
-    Startup();
+    fw::StartApplication(HanumProgram());
     App()->Event_Open();
     Fpr()->Show();
     QCoreApplication::processEvents();

@@ -60,11 +60,9 @@ void StartOnce()
     static char name[] = "hanum_fuzz";
     static char *argv[] = {name, nullptr};
     application = new QApplication(argc, argv);
-    fw::SetAppResourceName(QStringLiteral("hanum"));
-    fw::LoadLocalization(langues::languedesecours);
     // The out-of-range alert is answered at once.
     fw::SetModalObserver([](QWidget *modal) { modal->close(); });
-    Startup();
+    fw::StartApplication(HanumProgram());
     SavePreferencesWithoutWelcome();
     App()->Event_Open();
     // What start-up made goes while Qt is still up, before the statics of the libraries.

@@ -6,10 +6,13 @@
 #include "app/Pictures.h"
 #include "menus/Menu.h"
 #include "menus/MenuTable.h"
+#include "texts/langues.h"
 
 namespace {
 std::unique_ptr<class App> application;
 }
+
+fw::Program HanumProgram() { return {QStringLiteral("Hanum"), QStringLiteral("hanum"), langues::languedesecours, Startup, Shutdown}; }
 
 void Startup()
 {

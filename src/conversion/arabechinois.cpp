@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/CharacterSets.h"
+#include "conversion/limites.h"
 #include "conversion/rognage.h"
 #include "framework/Dialogs.h"
 #include "framework/Focus.h"
@@ -144,8 +145,8 @@ void brutanet()
     while (texte.startsWith(QLatin1Char('0')) && texte.size() > 1 && !texte.startsWith(QLatin1String("0.")))
         texte.remove(0, 1);
 
-    // At most 14 characters besides the point, 15 after "0." so that 14 decimals remain.
-    const int limite = texte.startsWith(QLatin1String("0.")) ? 15 : 14;
+    // The significant digits, and the point; the zero of "0." is not one of them.
+    const int limite = texte.startsWith(QLatin1String("0.")) ? conversion::chiffressignificatifs + 1 : conversion::chiffressignificatifs;
     int comptes = 0;
     for (qsizetype i = 0; i < texte.size() && comptes < limite; ++i) {
         qsizetype longueur = 1;

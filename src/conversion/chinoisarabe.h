@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "app/CharacterSets.h"
+#include "conversion/limites.h"
 
 // The Chinese-numeral reader: reads the text of the Chinese field EFca one character at a
 // time and writes the Arabic reading, or the refusal mark, into the Arabic field EFcr.
@@ -44,8 +45,7 @@ extern int32_t sature; // 1 once the precision limit is reached
 extern bool efcamauvais; // a character of this run was refused
 extern int32_t fouimaisdemandee; // notice: 0 armed, 1 requested, -1 shown
 
-// Significant digits a reading keeps (integer digits, none for a zero integer part, plus decimals).
-constexpr int32_t chiffressignificatifs = 14;
+using conversion::chiffressignificatifs;
 
 // Entry on a change of EFca: trims its ends and, while EFca is the source, reads it again.
 void cachange();

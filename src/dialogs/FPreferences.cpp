@@ -10,10 +10,10 @@ void App::aspectpreferencesdefaut()
     class FPreferences *dialog = FPreferences();
     const CharacterChoice characters = DefaultCharacters();
     dialog->CBdefaut()->SetValue(true);
-    dialog->Radio(characters.usual ? QStringLiteral("RBusuelle") : QStringLiteral("RBfinanciere"))->SetValue(true);
-    dialog->Radio(characters.simplified ? QStringLiteral("RBsimplifie") : QStringLiteral("RBtraditionnel"))->SetValue(true);
-    dialog->Group(QStringLiteral("GroupBox2"))->SetEnabled(false);
-    dialog->Group(QStringLiteral("GroupBox3"))->SetEnabled(false);
+    (characters.usual ? dialog->RBusuelle() : dialog->RBfinanciere())->SetValue(true);
+    (characters.simplified ? dialog->RBsimplifie() : dialog->RBtraditionnel())->SetValue(true);
+    dialog->GroupBox2()->SetEnabled(false);
+    dialog->GroupBox3()->SetEnabled(false);
 }
 
 void FPreferences::Layout()
@@ -103,21 +103,20 @@ void FPreferences::CreateControls0()
 void FPreferences::Event_Open()
 {
     class FPreferences *dialog = ::FPreferences();
-    fw::GroupBox *scriptBox = dialog->Group(QStringLiteral("GroupBox2"));
-    fw::GroupBox *notationBox = dialog->Group(QStringLiteral("GroupBox3"));
+    fw::GroupBox *scriptBox = dialog->GroupBox2();
+    fw::GroupBox *notationBox = dialog->GroupBox3();
     // Traditional first in a traditional-Chinese interface.
     if (langues::estlangue(langues::chinoistrad)) {
-        scriptBox->PlaceTop(dialog->Radio(QStringLiteral("RBsimplifie")), 274);
-        scriptBox->PlaceTop(dialog->Radio(QStringLiteral("RBtraditionnel")), 253);
+        scriptBox->PlaceTop(dialog->RBsimplifie(), 274);
+        scriptBox->PlaceTop(dialog->RBtraditionnel(), 253);
     }
     scriptBox->SetEnabled(true);
     notationBox->SetEnabled(true);
 
     const class App *app = App();
-    dialog->Radio(app->preflueafficherbienvenue ? QStringLiteral("RBafficherbienvenue") : QStringLiteral("RBnepasafficherbienvenue"))
-        ->SetValue(true);
-    dialog->Radio(app->prefluesimplifie ? QStringLiteral("RBsimplifie") : QStringLiteral("RBtraditionnel"))->SetValue(true);
-    dialog->Radio(app->preflueusuelle ? QStringLiteral("RBusuelle") : QStringLiteral("RBfinanciere"))->SetValue(true);
+    (app->preflueafficherbienvenue ? dialog->RBafficherbienvenue() : dialog->RBnepasafficherbienvenue())->SetValue(true);
+    (app->prefluesimplifie ? dialog->RBsimplifie() : dialog->RBtraditionnel())->SetValue(true);
+    (app->preflueusuelle ? dialog->RBusuelle() : dialog->RBfinanciere())->SetValue(true);
     if (app->prefluedefaut) {
         dialog->CBdefaut()->SetValue(true);
         scriptBox->SetEnabled(false);
@@ -140,8 +139,8 @@ void FPreferences::CBdefaut_Action()
         App()->aspectpreferencesdefaut();
     // Cleared: the radios keep what they show, now open to the user.
     if (!CBdefaut()->Value()) {
-        Group(QStringLiteral("GroupBox2"))->SetEnabled(true);
-        Group(QStringLiteral("GroupBox3"))->SetEnabled(true);
+        GroupBox2()->SetEnabled(true);
+        GroupBox3()->SetEnabled(true);
     }
 }
 
@@ -150,10 +149,10 @@ void FPreferences::PBOK_Action()
 {
     class FPreferences *dialog = ::FPreferences();
     class App *app = App();
-    app->preflueafficherbienvenue = dialog->Radio(QStringLiteral("RBafficherbienvenue"))->Value();
+    app->preflueafficherbienvenue = dialog->RBafficherbienvenue()->Value();
     app->prefluedefaut = dialog->CBdefaut()->Value();
-    app->prefluesimplifie = dialog->Radio(QStringLiteral("RBsimplifie"))->Value();
-    app->preflueusuelle = dialog->Radio(QStringLiteral("RBusuelle"))->Value();
+    app->prefluesimplifie = dialog->RBsimplifie()->Value();
+    app->preflueusuelle = dialog->RBusuelle()->Value();
     app->sauverpref();
     Close();
 }
@@ -162,9 +161,5 @@ void FPreferences::PBOK_Action()
 class FPreferences *FPreferences()
 {
     static QPointer<class FPreferences> instance;
-    const bool building = !instance || instance->IsClosed();
-    class FPreferences *dialog = fw::Implicit(instance, QStringLiteral("FPreferences"));
-    if (building)
-        dialog->Show();
-    return dialog;
+    return fw::ImplicitShown(instance, QStringLiteral("FPreferences"));
 }

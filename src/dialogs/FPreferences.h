@@ -10,9 +10,16 @@
 class FPreferences : public fw::Window
 {
 public:
-    fw::RadioButton *Radio(const QString &name) const { return Find<fw::RadioButton>(name); }
-    fw::GroupBox *Group(const QString &name) const { return Find<fw::GroupBox>(name); }
+    // Controls, looked up by name on every use.
+    fw::RadioButton *RBafficherbienvenue() const { return Find<fw::RadioButton>(QStringLiteral("RBafficherbienvenue")); }
+    fw::RadioButton *RBnepasafficherbienvenue() const { return Find<fw::RadioButton>(QStringLiteral("RBnepasafficherbienvenue")); }
+    fw::GroupBox *GroupBox2() const { return Find<fw::GroupBox>(QStringLiteral("GroupBox2")); }
+    fw::RadioButton *RBsimplifie() const { return Find<fw::RadioButton>(QStringLiteral("RBsimplifie")); }
+    fw::RadioButton *RBtraditionnel() const { return Find<fw::RadioButton>(QStringLiteral("RBtraditionnel")); }
     fw::CheckBox *CBdefaut() const { return Find<fw::CheckBox>(QStringLiteral("CBdefaut")); }
+    fw::GroupBox *GroupBox3() const { return Find<fw::GroupBox>(QStringLiteral("GroupBox3")); }
+    fw::RadioButton *RBusuelle() const { return Find<fw::RadioButton>(QStringLiteral("RBusuelle")); }
+    fw::RadioButton *RBfinanciere() const { return Find<fw::RadioButton>(QStringLiteral("RBfinanciere")); }
     fw::PushButton *PBOK() const { return Find<fw::PushButton>(QStringLiteral("PBOK")); }
 
     void RBafficherbienvenue_Action();

@@ -94,9 +94,5 @@ bool fapropos::StaticText5_MouseDown(int, int)
 class fapropos *fapropos()
 {
     static QPointer<class fapropos> instance;
-    const bool building = !instance || instance->IsClosed();
-    class fapropos *box = fw::Implicit(instance, QStringLiteral("fapropos"));
-    if (building)
-        box->Show();
-    return box;
+    return fw::ImplicitShown(instance, QStringLiteral("fapropos"));
 }

@@ -58,7 +58,7 @@ int Run(int &argc, char **argv, const Program &program)
     return RunApplication(program);
 }
 
-int RunApplication(const Program &program)
+void PrepareApplication(const Program &program)
 {
     QApplication::setApplicationName(program.name);
     QApplication::setApplicationDisplayName(program.name);
@@ -67,7 +67,17 @@ int RunApplication(const Program &program)
     QApplication::setQuitOnLastWindowClosed(false);
     SetAppResourceName(program.resourceName);
     LoadLocalization(program.fallbackLanguage);
+}
+
+void StartApplication(const Program &program)
+{
+    PrepareApplication(program);
     program.startup();
+}
+
+int RunApplication(const Program &program)
+{
+    StartApplication(program);
     QTimer::singleShot(0, QCoreApplication::instance(), [] {
         if (Application *app = Application::Instance())
             app->Event_Open();

@@ -61,9 +61,15 @@ struct Program {
 // Starts Qt and runs the program in it (RunApplication). Returns the exit status.
 int Run(int &argc, char **argv, const Program &program);
 
-// The program's run once Qt is up: loads the texts of the user's language, runs startup,
-// raises Open as the event loop's first act and runs the loop; then runs shutdown. Returns
-// the loop's exit status. Tests run it inside the QApplication they already have.
+// The program's run once Qt is up: StartApplication, Open as the event loop's first act,
+// the loop; then shutdown. Returns the loop's exit status. Tests run it inside the
+// QApplication they already have.
 int RunApplication(const Program &program);
+
+// What comes before start-up: the names the desktop shows and matches, and the interface
+// texts of the user's language.
+void PrepareApplication(const Program &program);
+// PrepareApplication, then the program's start-up: everything before the Open event.
+void StartApplication(const Program &program);
 
 } // namespace fw

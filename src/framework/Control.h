@@ -2,12 +2,17 @@
 
 #include <QString>
 #include <QWidget>
+#include <stdexcept>
 
 namespace fw {
 
-// Raised when a control, window or item is looked up by a name that does not exist.
-struct NilObjectException {
-    QString what;
+// Raised when a control, window or item is looked up by a name that does not exist. Nothing
+// catches it: it ends the program, and its message, which names what was missing, is all
+// that is left to say why.
+class NilObjectException : public std::runtime_error
+{
+public:
+    explicit NilObjectException(const QString &missing) : std::runtime_error("nil object: " + missing.toStdString()) { }
 };
 
 // The members every control shares, laid over the Qt widget it is built on.

@@ -58,20 +58,6 @@ char32_t Asc(const QString &s)
     return s.at(0).unicode();
 }
 
-QString TrimControls(const QString &s)
-{
-    // Every character below 33 lies in the Basic Multilingual Plane, so UTF-16 units will do.
-    qsizetype from = 0;
-    qsizetype to = s.size();
-    while (from < to && s.at(from).unicode() < 33)
-        ++from;
-    while (to > from && s.at(to - 1).unicode() < 33)
-        --to;
-    if (from == 0 && to == s.size())
-        return s;
-    return s.mid(from, to - from);
-}
-
 QString WithLineBreaks(QString s)
 {
     s.replace(QLatin1String("\r\n"), QLatin1String("\n"));

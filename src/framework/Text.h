@@ -21,9 +21,6 @@ QString At(const QString &s, qsizetype index);
 // Code point of the first character, 0 for "".
 char32_t Asc(const QString &s);
 
-// Removes every character of code below 33 from both ends.
-QString TrimControls(const QString &s);
-
 // The texts' line break is a carriage return (or CR LF); Qt breaks lines at "\n".
 QString WithLineBreaks(QString s);
 

@@ -77,6 +77,14 @@ void Window::ApplySize(int width, int height)
     setFixedSize(width, barHeight + height);
 }
 
+QString Window::Missing(const QString &name, bool ofAnotherKind) const
+{
+    const QString where = objectName().isEmpty() ? QStringLiteral("its window") : objectName();
+    if (ofAnotherKind)
+        return QStringLiteral("the control \"%1\" of %2 is not of the kind asked for").arg(name, where);
+    return QStringLiteral("no control named \"%1\" in %2").arg(name, where);
+}
+
 void Window::SetFrame(Frame frame)
 {
     switch (frame) {

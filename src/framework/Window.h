@@ -69,9 +69,10 @@ public:
     // The control of that name; a missing name or another kind is the nil-object error.
     template <class T> T *Find(const QString &name) const
     {
-        auto *control = dynamic_cast<T *>(controls_.value(name));
+        QWidget *found = controls_.value(name);
+        auto *control = dynamic_cast<T *>(found);
         if (!control)
-            throw NilObjectException {name};
+            throw NilObjectException(Missing(name, found != nullptr));
         return control;
     }
     bool Has(const QString &name) const { return controls_.contains(name); }
@@ -90,6 +91,8 @@ protected:
 
 private:
     void ApplySize(int width, int height);
+    // What a failed Find names: the control and this window.
+    QString Missing(const QString &name, bool ofAnotherKind) const;
 
     QWidget *content_;
     QMenuBar *qtMenuBar_ = nullptr;
@@ -110,6 +113,17 @@ template <class T> T *Implicit(QPointer<T> &slot, const QString &className)
         slot->Construct();
     }
     return slot.data();
+}
+
+// The same for a window that its design makes visible at creation: a new one shows as soon
+// as it is built, and one already open is left as it is.
+template <class T> T *ImplicitShown(QPointer<T> &slot, const QString &className)
+{
+    const bool building = !slot || slot->IsClosed();
+    T *window = Implicit(slot, className);
+    if (building)
+        window->Show();
+    return window;
 }
 
 } // namespace fw

@@ -46,7 +46,7 @@ fw::MenuItem *Item(const char16_t *name)
 {
     fw::MenuItem *item = App()->MenuBar()->Lookup(QString::fromUtf16(name));
     if (!item)
-        throw fw::NilObjectException {QString::fromUtf16(name)};
+        throw fw::NilObjectException(QStringLiteral("no menu item named \"%1\"").arg(QString::fromUtf16(name)));
     return item;
 }
 

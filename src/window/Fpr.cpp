@@ -79,6 +79,20 @@ void AddLegends(class Fpr *window)
     }
 }
 
+// The two small buttons beside the notice line: one step back and clear all.
+fw::BevelButton *AddArrowButton(
+    class Fpr *window, const QString &name, const QString &helpTag, int left, const QString &arrows, bool acceptsFocus)
+{
+    auto *button = window->Add<fw::BevelButton>(name);
+    button->SetHelpTag(helpTag);
+    button->SetBounds(left, 191, 32, 19);
+    button->SetFontFamily(kArrowFont);
+    button->SetTextSize(12);
+    button->SetCaption(arrows);
+    button->SetAcceptFocus(acceptsFocus);
+    return button;
+}
+
 // Both fields share these settings: neither takes a Tab or is reached with Tab.
 void ApplyFieldDesign(fw::EditField *field)
 {
@@ -108,13 +122,8 @@ void Fpr::CreateControls0()
     for (const keytable::CharacterKey &key : keytable::characterKeys)
         AddCharacterKey(this, key);
 
-    auto *back = Add<fw::BevelButton>(QStringLiteral("BevelButton1"));
-    back->SetHelpTag(langues::lhunpas());
-    back->SetBounds(242, 191, 32, 19);
-    back->SetFontFamily(kArrowFont);
-    back->SetTextSize(12);
-    back->SetCaption(QString::fromUtf16(u"◁"));
-    back->SetAcceptFocus(true);
+    // Only the one-step-back button is reached with Tab.
+    fw::BevelButton *back = AddArrowButton(this, QStringLiteral("BevelButton1"), langues::lhunpas(), 242, QString::fromUtf16(u"◁"), true);
     back->Action = [this] { BevelButton1_Action(); };
 
     auto *arabic = Add<fw::EditField>(QStringLiteral("EFcr"));
@@ -158,13 +167,8 @@ void Fpr::CreateControls0()
 
     AddLegends(this);
 
-    auto *clear = Add<fw::BevelButton>(QStringLiteral("BevelButton2"));
-    clear->SetHelpTag(langues::lheffacertout());
-    clear->SetBounds(208, 191, 32, 19);
-    clear->SetFontFamily(kArrowFont);
-    clear->SetTextSize(12);
-    clear->SetCaption(QString::fromUtf16(u"◁◁"));
-    clear->SetAcceptFocus(false);
+    fw::BevelButton *clear
+        = AddArrowButton(this, QStringLiteral("BevelButton2"), langues::lheffacertout(), 208, QString::fromUtf16(u"◁◁"), false);
     clear->Action = [this] { BevelButton2_Action(); };
 
     auto *numeralsFold = Add<fw::DisclosureTriangle>(QStringLiteral("DisclosureTriangle1"));

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
+#include <stdexcept>
+#include <string_view>
 
 #include "app/App.h"
 #include "window/Fpr.h"
@@ -48,29 +51,31 @@ inline constexpr CharacterKey characterKeys[] = {
     {u"BBch100", &App::c100, &Fpr::BBch100_Action, 113, 94, {u"ST100", u"100", 111, 116, 10, 7}},
 };
 
-// A key of the numerals keyboard; its handler types the text.
+// A key of the numerals keyboard: it shows its caption and types its text.
 struct DigitKey {
     const char16_t *name;
     const char16_t *caption;
+    const char16_t *types;
     void (Fpr::*action)();
     int left, top;
 };
 
 // In the order the window makes them: the first digitKeysMadeFirst with the first half of
-// the controls, the others with the second.
+// the controls, the others with the second. The minus key shows "(-)" but types a plain
+// hyphen-minus.
 inline constexpr DigitKey digitKeys[] = {
-    {u"BBp", u".", &Fpr::BBp_Action, 12, 293},
-    {u"BB3", u"3", &Fpr::BB3_Action, 195, 252},
-    {u"BB2", u"2", &Fpr::BB2_Action, 154, 252},
-    {u"BB4", u"4", &Fpr::BB4_Action, 236, 252},
-    {u"BBz", u"0", &Fpr::BBz_Action, 72, 252},
-    {u"BB8", u"8", &Fpr::BB8_Action, 195, 293},
-    {u"BB1", u"1", &Fpr::BB1_Action, 113, 252},
-    {u"BB9", u"9", &Fpr::BB9_Action, 236, 293},
-    {u"BB5", u"5", &Fpr::BB5_Action, 72, 293},
-    {u"BB6", u"6", &Fpr::BB6_Action, 113, 293},
-    {u"BB7", u"7", &Fpr::BB7_Action, 154, 293},
-    {u"BBm", u"(-)", &Fpr::BBm_Action, 12, 252},
+    {u"BBp", u".", u".", &Fpr::BBp_Action, 12, 293},
+    {u"BB3", u"3", u"3", &Fpr::BB3_Action, 195, 252},
+    {u"BB2", u"2", u"2", &Fpr::BB2_Action, 154, 252},
+    {u"BB4", u"4", u"4", &Fpr::BB4_Action, 236, 252},
+    {u"BBz", u"0", u"0", &Fpr::BBz_Action, 72, 252},
+    {u"BB8", u"8", u"8", &Fpr::BB8_Action, 195, 293},
+    {u"BB1", u"1", u"1", &Fpr::BB1_Action, 113, 252},
+    {u"BB9", u"9", u"9", &Fpr::BB9_Action, 236, 293},
+    {u"BB5", u"5", u"5", &Fpr::BB5_Action, 72, 293},
+    {u"BB6", u"6", u"6", &Fpr::BB6_Action, 113, 293},
+    {u"BB7", u"7", u"7", &Fpr::BB7_Action, 154, 293},
+    {u"BBm", u"(-)", u"-", &Fpr::BBm_Action, 12, 252},
 };
 inline constexpr int digitKeysMadeFirst = 4;
 
@@ -87,6 +92,17 @@ constexpr bool EachLegendMadeOnce()
     return true;
 }
 static_assert(EachLegendMadeOnce(), "every legend is made, once");
+
+// The row of the key of that name. Asked for where only a constant will do (a template
+// argument), a name that is not in the table does not compile.
+template <class Key, std::size_t count> constexpr std::size_t RowNamed(const Key (&keys)[count], std::u16string_view name)
+{
+    for (std::size_t row = 0; row < count; ++row) {
+        if (name == keys[row].name)
+            return row;
+    }
+    throw std::logic_error("no key of that name");
+}
 
 // The table's names, captions and legends as the controls take them.
 inline QString ToQString(const char16_t *text) { return QString::fromUtf16(text); }

@@ -10,10 +10,20 @@ constexpr int kCharactersBand = 132;
 
 template <class T> void MoveBy(T *control, int by) { control->SetTop(control->Top() + by); }
 
-void MoveDigitKeys(const class Fpr *window, int by)
+// Everything below the characters keyboard moves with it, in this order; the characters
+// keys and their legends stay in their band, DisclosureTriangle2 in its corner, and
+// StaticText5 rides inside EFcr.
+void MoveBelowTheCharactersKeyboard(const class Fpr *window, int by)
 {
+    MoveBy(window->EFca(), by);
+    MoveBy(window->EFcr(), by);
+    MoveBy(window->BevelButton1(), by);
+    MoveBy(window->BevelButton2(), by);
     for (const keytable::DigitKey &key : keytable::digitKeys)
         MoveBy(window->Key(keytable::ToQString(key.name)), by);
+    MoveBy(window->DisclosureTriangle1(), by);
+    MoveBy(window->StaticText4(), by);
+    MoveBy(window->StaticText1(), by);
 }
 
 } // namespace
@@ -60,18 +70,10 @@ void Fpr::afficherclaviercaracteres()
     // The legends come back only if the user asked for them.
     if (AideAidesurtouches()->Checked())
         keytable::ShowLegends(this, true);
-    MoveBy(EFca(), kCharactersBand);
-    MoveBy(EFcr(), kCharactersBand);
-    MoveBy(BevelButton1(), kCharactersBand);
-    MoveBy(BevelButton2(), kCharactersBand);
-    MoveDigitKeys(this, kCharactersBand);
-    MoveBy(DisclosureTriangle1(), kCharactersBand);
     DisclosureTriangle2()->SetHelpTag(langues::lhmasquerclaviercaracteres());
-    MoveBy(StaticText4(), kCharactersBand);
-    MoveBy(StaticText1(), kCharactersBand);
+    MoveBelowTheCharactersKeyboard(this, kCharactersBand);
 }
 
-// StaticText5 lies inside EFcr and moves with it.
 void Fpr::cacherclaviercaracteres()
 {
     SetHeight(Height() - kCharactersBand);
@@ -79,12 +81,5 @@ void Fpr::cacherclaviercaracteres()
     FenetreClavierCaracteres()->SetChecked(false);
     DisclosureTriangle2()->SetHelpTag(langues::lhafficherclaviercaracteres());
     keytable::ShowLegends(this, false);
-    MoveBy(EFca(), -kCharactersBand);
-    MoveBy(EFcr(), -kCharactersBand);
-    MoveBy(BevelButton1(), -kCharactersBand);
-    MoveBy(BevelButton2(), -kCharactersBand);
-    MoveDigitKeys(this, -kCharactersBand);
-    MoveBy(DisclosureTriangle1(), -kCharactersBand);
-    MoveBy(StaticText4(), -kCharactersBand);
-    MoveBy(StaticText1(), -kCharactersBand);
+    MoveBelowTheCharactersKeyboard(this, -kCharactersBand);
 }

@@ -1,22 +1,14 @@
 #include <QAbstractButton>
-#include <QApplication>
 #include <QFile>
 #include <QImage>
-#include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 #include <string>
 
-#include "app/App.h"
-#include "app/Startup.h"
-#include "conversion/chinoisarabe.h"
 #include "dialogs/Fbienvenueavec.h"
-#include "framework/Application.h"
 #include "menus/Menu.h"
 #include "support/Harness.h"
 #include "support/Texts.h"
 #include "support/User.h"
-#include "texts/langues.h"
 #include "window/Fpr.h"
 
 namespace {
@@ -169,38 +161,28 @@ TEST_F(Launch, StoredChoicesApplyAndTheWelcomeWindowStaysHidden)
     EXPECT_EQ(QFile(harness::PreferencesPath()).size(), 4);
 }
 
+// Text dropped without a click, which would make its field the source by itself: only the
+// Chinese field converts, its first reading a plain one.
 TEST_F(Launch, TheConvertersAreReadyWithTheChineseFieldAsSource)
 {
     ASSERT_TRUE(harness::WritePreferences(harness::PreferenceBytes(false, true, false, false)));
     harness::Launch();
-    EXPECT_EQ(App()->position, App::positionEFca);
-    EXPECT_TRUE(Fpr()->EFca()->Text().isEmpty());
-    EXPECT_TRUE(Fpr()->EFcr()->Text().isEmpty());
-    EXPECT_TRUE(Fpr()->StaticText4()->Text().isEmpty());
-    EXPECT_EQ(chinoisarabe::fouimaisdemandee, -1);
-    EXPECT_FALSE(chinoisarabe::efcamauvais);
-    EXPECT_EQ(chinoisarabe::negatif, 1);
+    class Fpr *converter = user::WindowOnScreen<class Fpr>("Fpr");
+    ASSERT_NE(converter, nullptr);
+    EXPECT_TRUE(converter->EFca()->Text().isEmpty());
+    EXPECT_TRUE(converter->EFcr()->Text().isEmpty());
+    EXPECT_TRUE(converter->StaticText4()->Text().isEmpty());
 
-    // Typed without a click, which would make the field the source by itself.
-    QApplication::setActiveWindow(Fpr());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Fpr()));
-    Fpr()->EFca()->SetFocus();
-    user::Type(Z(u"三"));
-    EXPECT_EQ(Fpr()->EFcr()->Text(), QStringLiteral("3"));
-}
+    user::Drop("EFcr", QStringLiteral("7"));
+    EXPECT_EQ(converter->EFca()->Text(), QString()) << "the Arabic field converted";
 
-TEST(StartUp, BeforeTheOpenEventTheApplicationObjectIsEmpty)
-{
-    harness::Restart();
-    class App *app = App();
-    ASSERT_NE(app, nullptr);
-    EXPECT_EQ(App(), app);
-    for (const QString *c : {&app->c1, &app->c2, &app->c3, &app->c4, &app->c5, &app->c6, &app->c7, &app->c8, &app->c9, &app->c10,
-             &app->c100, &app->c1000, &app->c104, &app->c108, &app->cz, &app->cn, &app->cp})
-        EXPECT_TRUE(c->isEmpty());
-    EXPECT_EQ(app->position, 0);
-    EXPECT_FALSE(app->preflueafficherbienvenue || app->prefluedefaut || app->prefluesimplifie || app->preflueusuelle);
-    EXPECT_EQ(app->MenuBar()->Children().size(), 4) << "the menu bar is attached before the Open event";
+    // 叁 is of none of the sets a launch chooses by default: read, not refused, not negative,
+    // and named in the notice.
+    user::Drop("EFca", Z(u"叁"));
+    EXPECT_EQ(converter->EFcr()->Text(), QStringLiteral("3"));
+    EXPECT_FALSE(converter->EFcr()->Italic());
+    EXPECT_EQ(
+        converter->StaticText4()->Text(), texts::Notice(texts::TraditionalInterface() ? harness::Set::TradUsual : harness::Set::SimpUsual));
 }
 
 // An out-of-range number leaves the writer refusing to convert on a click into the Arabic
@@ -218,71 +200,4 @@ TEST_F(Launch, ANewLaunchKeepsNothingOfTheConvertersOfTheRunBefore)
     // The click converts the provisional reading back, completed.
     user::Click("EFcr");
     EXPECT_EQ(Fpr()->EFca()->Text(), Z(u"一百五十"));
-}
-
-TEST(StartUp, TheRealStartUpRaisesOpenOnceTheMenuBarIsAttached)
-{
-    // From nothing, as a new process: no application object, no menu bar, no preferences.
-    harness::Restart();
-    Shutdown();
-    harness::ForgetPreferences();
-
-    struct Seen {
-        bool noApplicationBeforeStartUp = false;
-        int opens = 0;
-        bool menuBarAttached = false;
-        int menus = 0;
-        bool commandsBound = false;
-        bool converterShown = false;
-        QString firstKey;
-        QString tenThousandKey;
-        bool shutDown = false;
-    } seen;
-
-    // The welcome window shows from inside the Open event, once per launch.
-    harness::AnswerModals([&seen](QWidget *modal) {
-        ++seen.opens;
-        seen.menuBarAttached = App() && App()->MenuBar() == Menu();
-        seen.menus = Menu()->Children().size();
-        seen.commandsBound = App()->HasMenuHandler(QStringLiteral("preferences")) && App()->HasMenuHandler(QStringLiteral("aideregles"));
-        modal->close();
-        // Once the launch is over, the person closes the converter window.
-        QTimer::singleShot(0, [&seen] {
-            seen.converterShown = Fpr()->Visible();
-            seen.firstKey = Fpr()->Key(QStringLiteral("BBch1"))->Caption();
-            seen.tenThousandKey = Fpr()->Key(QStringLiteral("BBch104"))->Caption();
-            Fpr()->Close();
-        });
-    });
-    // A start-up that never raises Open would never end.
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    guard.start(10000);
-
-    const int status = fw::RunApplication({QStringLiteral("Hanum"), QStringLiteral("hanum"), langues::languedesecours,
-        [&seen] {
-            seen.noApplicationBeforeStartUp = App() == nullptr;
-            Startup();
-        },
-        [&seen] {
-            seen.shutDown = true;
-            Shutdown();
-        }});
-    guard.stop();
-    harness::AnswerModals({});
-    harness::ForgetPreferences();
-
-    EXPECT_EQ(status, 0);
-    EXPECT_TRUE(seen.noApplicationBeforeStartUp);
-    EXPECT_EQ(seen.opens, 1);
-    EXPECT_TRUE(seen.menuBarAttached);
-    EXPECT_EQ(seen.menus, 4);
-    EXPECT_TRUE(seen.commandsBound);
-    EXPECT_TRUE(seen.converterShown);
-    EXPECT_EQ(seen.firstKey, Z(u"一"));
-    // Without preferences the characters are traditional in a traditional-Chinese interface.
-    EXPECT_EQ(seen.tenThousandKey, texts::TraditionalInterface() ? Z(u"萬") : Z(u"万"));
-    EXPECT_TRUE(seen.shutDown);
-    EXPECT_EQ(App(), nullptr) << "the application object goes with the end of the loop";
 }

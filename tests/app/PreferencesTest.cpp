@@ -1,9 +1,12 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
+#include <string>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -105,7 +108,7 @@ TEST_F(Preferences, AMissingConfigurationFolderIsMadeOnSave)
     qputenv("XDG_CONFIG_HOME", saved);
 }
 
-TEST_F(Preferences, ASaveThatCannotCompleteLeavesThePreviousFile)
+TEST_F(Preferences, ASaveOntoAFolderLeavesTheFolder)
 {
     // A folder in the way of the file: nothing can replace it, and nothing breaks.
     QDir().mkpath(harness::PreferencesPath());
@@ -113,47 +116,69 @@ TEST_F(Preferences, ASaveThatCannotCompleteLeavesThePreviousFile)
     App()->sauverpref();
     EXPECT_TRUE(QFileInfo(harness::PreferencesPath()).isDir());
     QDir(harness::PreferencesPath()).removeRecursively();
-
-    const QString folder = QFileInfo(harness::PreferencesPath()).path();
-    struct Row {
-        const char *name;
-        bool stopsRoot;
-        std::function<void()> block;
-        std::function<void()> unblock;
-    };
-    rlimit sizeLimit {};
-    getrlimit(RLIMIT_FSIZE, &sizeLimit);
-    const Row rows[] = {
-        // No room for a single byte, as on a full disk: every write fails, whoever writes.
-        {"every write refused", true,
-            [&] {
-                std::signal(SIGXFSZ, SIG_IGN);
-                rlimit none = sizeLimit;
-                none.rlim_cur = 0;
-                setrlimit(RLIMIT_FSIZE, &none);
-            },
-            [&] {
-                setrlimit(RLIMIT_FSIZE, &sizeLimit);
-                std::signal(SIGXFSZ, SIG_DFL);
-            }},
-        {"a read-only folder", false, [&] { QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner); },
-            [&] { QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner); }},
-    };
-    for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
-        // A read-only folder does not stop root.
-        if (!row.stopsRoot && geteuid() == 0)
-            continue;
-        WriteBytes(QByteArray("\x01\x00\x00\x00", 4));
-        harness::SetPreferences({false, true, true, true});
-        row.block();
-        App()->sauverpref();
-        row.unblock();
-        EXPECT_EQ(harness::SavedPreferences(), QByteArray("\x01\x00\x00\x00", 4));
-        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList {QStringLiteral("Hanum prefs")}) << "nothing left behind";
-
-        // Once the way is clear the same save goes through.
-        App()->sauverpref();
-        EXPECT_EQ(harness::SavedPreferences(), QByteArray("\x00\x01\x01\x01", 4));
-    }
 }
+
+namespace {
+
+// What keeps a save from completing, and the same taken away again.
+struct Obstacle {
+    const char *name;
+    bool stopsRoot;
+    void (*block)(const QString &folder);
+    void (*unblock)(const QString &folder);
+};
+void PrintTo(const Obstacle &obstacle, std::ostream *os) { *os << obstacle.name; }
+
+rlimit sizeLimit {};
+
+const Obstacle kObstacles[] = {
+    // No room for a single byte, as on a full disk: every write fails, whoever writes.
+    {"EveryWriteRefused", true,
+        [](const QString &) {
+            getrlimit(RLIMIT_FSIZE, &sizeLimit);
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit none = sizeLimit;
+            none.rlim_cur = 0;
+            setrlimit(RLIMIT_FSIZE, &none);
+        },
+        [](const QString &) {
+            setrlimit(RLIMIT_FSIZE, &sizeLimit);
+            std::signal(SIGXFSZ, SIG_DFL);
+        }},
+    {"ReadOnlyFolder", false, [](const QString &folder) { QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner); },
+        [](const QString &folder) {
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        }},
+};
+
+class ASaveThatCannotComplete : public ::testing::TestWithParam<Obstacle>
+{
+protected:
+    void SetUp() override
+    {
+        harness::Restart();
+        harness::ForgetPreferences();
+    }
+};
+
+} // namespace
+
+TEST_P(ASaveThatCannotComplete, LeavesThePreviousFileAndGoesThroughOnceTheWayIsClear)
+{
+    if (!GetParam().stopsRoot && geteuid() == 0)
+        GTEST_SKIP() << "root writes into a read-only folder all the same: run the tests as another user to try this";
+    const QString folder = QFileInfo(harness::PreferencesPath()).path();
+    WriteBytes(QByteArray("\x01\x00\x00\x00", 4));
+    harness::SetPreferences({false, true, true, true});
+    GetParam().block(folder);
+    App()->sauverpref();
+    GetParam().unblock(folder);
+    EXPECT_EQ(harness::SavedPreferences(), QByteArray("\x01\x00\x00\x00", 4));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList {QStringLiteral("Hanum prefs")}) << "nothing left behind";
+
+    App()->sauverpref();
+    EXPECT_EQ(harness::SavedPreferences(), QByteArray("\x00\x01\x01\x01", 4));
+}
+
+INSTANTIATE_TEST_SUITE_P(Obstacles, ASaveThatCannotComplete, ::testing::ValuesIn(kObstacles),
+    [](const ::testing::TestParamInfo<Obstacle> &info) { return std::string(info.param.name); });

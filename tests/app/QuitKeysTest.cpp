@@ -6,12 +6,13 @@
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
+#include <string>
 
 #include "app/Startup.h"
 #include "framework/Application.h"
 #include "support/Harness.h"
 #include "support/User.h"
-#include "texts/langues.h"
 
 namespace {
 
@@ -45,16 +46,9 @@ int RunHanum(const std::function<void()> &then, const std::function<void(QWidget
     QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
     guard.start(10000);
 
-    const int status = fw::RunApplication({QStringLiteral("Hanum"), QStringLiteral("hanum"), langues::languedesecours, Startup, Shutdown});
+    const int status = fw::RunApplication(HanumProgram());
     harness::AnswerModals({});
     return status;
-}
-
-// A click on the round box of a radio button.
-void ClickBox(const char *name)
-{
-    if (QWidget *control = user::Control(name))
-        user::ClickAt(control, QPoint(8, control->height() / 2));
 }
 
 void PressQuit() { user::Key(Qt::Key_Q, Qt::ControlModifier); }
@@ -73,39 +67,47 @@ void OpenFromMenu(const char *itemName, const char *windowName)
 
 } // namespace
 
-TEST(QuitKeys, CtrlQQuitsFromTheConverterTheAboutBoxAndThePreferencesDialog)
+// Where the user is when pressing Ctrl+Q.
+struct Place {
+    const char *name;
+    std::function<void()> before; // what the user does before Ctrl+Q
+};
+void PrintTo(const Place &place, std::ostream *os) { *os << place.name; }
+
+const Place kPlaces[] = {
+    {"ConverterWindowTypingInTheArabicField",
+        [] {
+            user::Click("EFcr");
+            user::Type(QStringLiteral("12"));
+        }},
+    {"AboutBox", [] { OpenFromMenu("menuapropos", "fapropos"); }},
+    {"PreferencesDialogWithChoicesChanged",
+        [] {
+            OpenFromMenu("preferences", "FPreferences");
+            user::Click("RBafficherbienvenue");
+            user::Click("RBtraditionnel");
+        }},
+};
+
+class QuitKeysIn : public ::testing::TestWithParam<Place>
 {
-    struct Row {
-        const char *name;
-        std::function<void()> before; // what the user does before Ctrl+Q
-    };
-    const Row rows[] = {
-        {"converter window, typing in the Arabic field",
-            [] {
-                user::Click("EFcr");
-                user::Type(QStringLiteral("12"));
-            }},
-        {"about box", [] { OpenFromMenu("menuapropos", "fapropos"); }},
-        {"preferences dialog, choices changed",
-            [] {
-                OpenFromMenu("preferences", "FPreferences");
-                ClickBox("RBafficherbienvenue");
-                ClickBox("RBtraditionnel");
-            }},
-    };
+};
+
+TEST_P(QuitKeysIn, CtrlQQuitsAndSavesNothing)
+{
     // No welcome window, the user's own characters: simplified, usual.
     const QByteArray saved = Bytes("\x00\x00\x01\x01");
-    for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
-        ASSERT_TRUE(harness::WritePreferences(saved));
-        const int status = RunHanum([&row] {
-            row.before();
-            PressQuit();
-        });
-        EXPECT_EQ(status, 0);
-        EXPECT_EQ(harness::SavedPreferences(), saved) << "quitting saves nothing";
-    }
+    ASSERT_TRUE(harness::WritePreferences(saved));
+    const int status = RunHanum([] {
+        GetParam().before();
+        PressQuit();
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(harness::SavedPreferences(), saved) << "quitting saves nothing";
 }
+
+INSTANTIATE_TEST_SUITE_P(Places, QuitKeysIn, ::testing::ValuesIn(kPlaces),
+    [](const ::testing::TestParamInfo<Place> &info) { return std::string(info.param.name); });
 
 // At the first launch the welcome window shows before the converter window exists. Ctrl+Q
 // there quits at once: the launch goes no further and, as any quit, saves nothing, so the

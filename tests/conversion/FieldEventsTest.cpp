@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "Typing.h"
-#include "app/App.h"
-#include "conversion/arabechinois.h"
 #include "support/Harness.h"
 #include "support/User.h"
 #include "support/UserFixture.h"
@@ -37,7 +35,6 @@ TEST_F(FieldEvents, AClickMakesItsFieldTheSourceAndConvertsItAgain)
     EXPECT_EQ(cr()->Text(), QStringLiteral("150"));
 
     user::Click(cr());
-    EXPECT_EQ(App()->position, App::positionEFcr);
     EXPECT_EQ(ca()->Text(), Z(u"一百五十"));
     EXPECT_EQ(cr()->Text(), QStringLiteral("150"));
     EXPECT_FALSE(cr()->Italic());
@@ -48,9 +45,13 @@ TEST_F(FieldEvents, AClickMakesItsFieldTheSourceAndConvertsItAgain)
     EXPECT_EQ(ca()->Text(), Z(u"一千五百零七"));
 
     user::Click(ca());
-    EXPECT_EQ(App()->position, App::positionEFca);
     EXPECT_EQ(cr()->Text(), QStringLiteral("1507"));
     EXPECT_TRUE(ca()->HasFocus());
+    // Now the Chinese field converts what is typed there.
+    user::Key(Qt::Key_End);
+    user::Key(Qt::Key_Backspace);
+    EXPECT_EQ(ca()->Text(), Z(u"一千五百零"));
+    EXPECT_EQ(cr()->Text(), QStringLiteral("1500"));
 
     // A refused Arabic text, read back from the Chinese side, is refused in turn.
     Ecrire(QStringLiteral("12a"));
@@ -63,16 +64,15 @@ TEST_F(FieldEvents, AKeyMakesItsFieldTheSourceAndInsertsAtTheCaret)
 {
     Ecrire(QStringLiteral("12"));
     user::Click(Fpr()->Key(QStringLiteral("BBch3")));
-    EXPECT_EQ(App()->position, App::positionEFca);
+    // The Chinese field converts: the Arabic one shows its reading.
     EXPECT_EQ(ca()->Text(), Z(u"十二三"));
     EXPECT_EQ(cr()->Text(), QStringLiteral("????????"));
 
-    ca()->SetSelStart(0);
+    user::Key(Qt::Key_Home);
     user::Click(Fpr()->Key(QStringLiteral("BBch1")));
     EXPECT_EQ(ca()->Text(), Z(u"一十二三"));
 
     user::Click(Fpr()->Key(QStringLiteral("BB4")));
-    EXPECT_EQ(App()->position, App::positionEFcr);
     EXPECT_EQ(cr()->Text(), QStringLiteral("????????4"));
     EXPECT_EQ(ca()->Text(), QStringLiteral("???????"));
 }
@@ -86,7 +86,7 @@ TEST_F(FieldEvents, AfterTheRangeAlertAClickDoesNotShowItAgain)
     });
     // Blanks around a pasted number are trimmed in one write, so the alert shows once.
     user::Click(cr());
-    cr()->SetSelText(QStringLiteral("  1234567890123\t"));
+    user::Paste(QStringLiteral("  1234567890123\t"));
     EXPECT_EQ(cr()->Text(), QStringLiteral("1234567890123"));
     EXPECT_EQ(ca()->Text(), QStringLiteral("??????"));
     EXPECT_EQ(alertes, 1);
@@ -95,15 +95,17 @@ TEST_F(FieldEvents, AfterTheRangeAlertAClickDoesNotShowItAgain)
     user::Click(cr());
     EXPECT_EQ(alertes, 1);
     EXPECT_EQ(ca()->Text(), QStringLiteral("??????"));
-    EXPECT_TRUE(arabechinois::tropbig);
 
-    // The next change of the Arabic text converts again.
-    cr()->SetSelStart(13);
+    // The next change of the Arabic text converts again, and the next number too long
+    // alerts again.
+    user::Key(Qt::Key_End);
     user::Click(Fpr()->BevelButton1());
     EXPECT_EQ(cr()->Text(), QStringLiteral("123456789012"));
     EXPECT_EQ(ca()->Text(), Z(u"一千二百三十四亿五千六百七十八万九千零一十二"));
-    EXPECT_FALSE(arabechinois::tropbig);
     EXPECT_EQ(alertes, 1);
+    user::Type(QStringLiteral("3"));
+    EXPECT_EQ(ca()->Text(), QStringLiteral("??????"));
+    EXPECT_EQ(alertes, 2);
 }
 
 TEST_F(FieldEvents, OneStepBackDeletesTheCharacterBeforeTheCaretOrTheSelection)
@@ -114,8 +116,10 @@ TEST_F(FieldEvents, OneStepBackDeletesTheCharacterBeforeTheCaretOrTheSelection)
     EXPECT_EQ(cr()->Text(), QStringLiteral("100"));
 
     Ecrire(QStringLiteral("123"));
-    cr()->SetSelStart(1);
-    cr()->SetSelLength(2);
+    user::Key(Qt::Key_Home);
+    user::Key(Qt::Key_Right);
+    user::Key(Qt::Key_Right, Qt::ShiftModifier);
+    user::Key(Qt::Key_Right, Qt::ShiftModifier);
     user::Click(Fpr()->BevelButton1());
     EXPECT_EQ(cr()->Text(), QStringLiteral("23"));
     EXPECT_EQ(ca()->Text(), Z(u"二十三"));
@@ -127,7 +131,7 @@ TEST_F(FieldEvents, OneStepBackDeletesTheCharacterBeforeTheCaretOrTheSelection)
         ++changes;
         convertir();
     };
-    cr()->SetSelStart(0);
+    user::Key(Qt::Key_Home);
     user::Click(Fpr()->BevelButton1());
     EXPECT_EQ(cr()->Text(), QStringLiteral("23"));
     EXPECT_EQ(ca()->Text(), Z(u"二十三"));
@@ -147,24 +151,31 @@ TEST_F(FieldEvents, ClearAllEmptiesTheSourceAndTheOtherField)
     user::Click(Fpr()->BevelButton2());
     EXPECT_EQ(cr()->Text(), QString());
     EXPECT_EQ(ca()->Text(), QString());
-    EXPECT_EQ(App()->position, App::positionEFcr);
+    // The Arabic field keeps the focus and goes on converting.
     EXPECT_TRUE(cr()->HasFocus());
+    user::Type(QStringLiteral("7"));
+    EXPECT_EQ(ca()->Text(), Z(u"七"));
 }
 
 TEST_F(FieldEvents, TextDroppedIntoTheOtherFieldIsTrimmedButNotConverted)
 {
+    // The Chinese field the source, the Arabic one emptied by it.
     Lire(Z(u"十二"));
-    cr()->SetText(QString());
-    ASSERT_EQ(App()->position, App::positionEFca);
+    user::Key(Qt::Key_Backspace);
+    user::Key(Qt::Key_Backspace);
+    ASSERT_EQ(cr()->Text(), QString());
 
     user::Drop("EFcr", QStringLiteral(" 345\n"));
     EXPECT_EQ(cr()->Text(), QStringLiteral("345"));
-    EXPECT_EQ(ca()->Text(), Z(u"十二"));
-    EXPECT_EQ(App()->position, App::positionEFca);
+    EXPECT_EQ(ca()->Text(), QString());
+    // The Chinese field is still the one that converts.
+    user::Type(Z(u"五"));
+    EXPECT_EQ(cr()->Text(), QStringLiteral("5"));
 
-    // Until the field is clicked.
+    // Until the Arabic field is clicked.
+    user::Drop("EFcr", QStringLiteral("34"));
     user::Click(cr());
-    EXPECT_EQ(ca()->Text(), Z(u"三百四十五"));
+    EXPECT_EQ(ca()->Text(), Z(u"五百三十四"));
 }
 
 TEST_F(FieldEvents, EveryChangeOfTheChineseFieldClearsTheNotice)
@@ -191,7 +202,9 @@ TEST_F(FieldEvents, EveryChangeOfTheChineseFieldClearsTheNotice)
 TEST_F(FieldEvents, TheCaretStaysAfterACharacterInsertedInTheMiddle)
 {
     Lire(Z(u"一百五"));
-    ca()->SetSelStart(2);
+    user::Key(Qt::Key_Home);
+    user::Key(Qt::Key_Right);
+    user::Key(Qt::Key_Right);
     user::Type(Z(u"零"));
     EXPECT_EQ(ca()->Text(), Z(u"一百零五"));
     EXPECT_EQ(cr()->Text(), QStringLiteral("105"));
@@ -200,7 +213,8 @@ TEST_F(FieldEvents, TheCaretStaysAfterACharacterInsertedInTheMiddle)
 
     // Also when the reading passes a point, which takes the focus away for a moment.
     Lire(Z(u"一点五"));
-    ca()->SetSelStart(1);
+    user::Key(Qt::Key_Home);
+    user::Key(Qt::Key_Right);
     user::Type(Z(u"十"));
     EXPECT_EQ(cr()->Text(), QStringLiteral("10.5"));
     EXPECT_EQ(ca()->SelStart(), 2);

@@ -3,8 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Typing.h"
-#include "app/App.h"
-#include "conversion/chinoisarabe.h"
+#include "support/User.h"
 #include "window/Fpr.h"
 
 using namespace conversiontest;
@@ -187,7 +186,10 @@ TEST(Reader, EveryRunStartsUpright)
     // The point that opens a text is judged on its own, not on the reading before it.
     harness::StartConverter();
     ASSERT_TRUE(Lire(QString::fromUtf16(u"一百五")).italique);
-    Fpr()->EFca()->SetText(QString::fromUtf16(u"点五"));
+    // Pasted over the whole text, in one change.
+    user::Key(Qt::Key_A, Qt::ControlModifier);
+    user::Paste(QString::fromUtf16(u"点五"));
+    ASSERT_EQ(Fpr()->EFca()->Text(), QString::fromUtf16(u"点五"));
     EXPECT_EQ(Fpr()->EFcr()->Text(), QStringLiteral("0.5"));
     EXPECT_FALSE(Fpr()->EFcr()->Italic());
 }
@@ -209,7 +211,8 @@ TEST(Reader, TrimsBothEndsOfTheFieldInOneWrite)
         lire();
     };
     const QString blancs = QString(100000, QLatin1Char(' ')) + QStringLiteral("\t\r\n");
-    Fpr()->EFca()->SetText(blancs + QString::fromUtf16(u"一百零五") + blancs);
+    user::Key(Qt::Key_A, Qt::ControlModifier);
+    user::Paste(blancs + QString::fromUtf16(u"一百零五") + blancs);
     EXPECT_EQ(Fpr()->EFca()->Text(), QString::fromUtf16(u"一百零五"));
     EXPECT_EQ(Fpr()->EFcr()->Text(), QStringLiteral("105"));
     EXPECT_EQ(changes, 2);

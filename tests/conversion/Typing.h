@@ -13,11 +13,10 @@ struct Lecture {
     QString avis; // text of the notice line
 };
 
-// Empties the Chinese field and types text into it, one character per keystroke
-// (or all at once), with the Chinese field the source.
+// A click into the Chinese field, which makes it the source, Ctrl+A and Delete, then text
+// typed one character per keystroke (or committed all at once by an input method).
 Lecture Lire(const QString &chinois, bool parcaractere = true);
-// Empties the Arabic field and types text into it with the Arabic field the source;
-// returns the text of EFca.
+// The same in the Arabic field; returns the text of EFca.
 QString Ecrire(const QString &arabe, bool parcaractere = true);
 
 } // namespace conversiontest

@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "Typing.h"
-#include "app/App.h"
-#include "conversion/arabechinois.h"
 #include "support/Harness.h"
 #include "support/Keys.h"
 #include "support/Texts.h"
@@ -99,6 +97,11 @@ const Ligne lignes[] = {
 TEST(Writer, WritesEachNumberInEachSet)
 {
     harness::StartConverter();
+    int alertes = 0;
+    harness::AnswerModals([&](QWidget *modal) {
+        ++alertes;
+        modal->close();
+    });
     for (harness::Set jeu : harness::sets) {
         harness::ChooseSet(jeu);
         for (const Ligne &ligne : lignes) {
@@ -109,7 +112,7 @@ TEST(Writer, WritesEachNumberInEachSet)
             // The Arabic field keeps what was typed, trimmed at its ends only.
             EXPECT_EQ(Fpr()->EFcr()->Text(), QString::fromUtf16(ligne.reste ? ligne.reste : ligne.arabe));
             EXPECT_FALSE(Fpr()->EFcr()->font().italic());
-            EXPECT_FALSE(arabechinois::tropbig);
+            EXPECT_EQ(alertes, 0);
         }
     }
 }
@@ -151,7 +154,6 @@ TEST(Writer, MoreThanTwelveIntegerDigitsShowTheRangeMarkAndTheAlertOnce)
         EXPECT_EQ(Ecrire(QString::fromUtf16(arabe), false), QStringLiteral("??????"));
         EXPECT_EQ(alertes, 1);
         EXPECT_EQ(harness::LastMessage(), texts::Q(texts::OfThisRun().outOfRange));
-        EXPECT_TRUE(arabechinois::tropbig);
         EXPECT_TRUE(Fpr()->EFcr()->HasFocus());
     }
 }

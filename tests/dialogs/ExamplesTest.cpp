@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
@@ -8,6 +7,7 @@
 #include "PageExamples.h"
 #include "UrlCatcher.h"
 #include "support/Harness.h"
+#include "support/Keys.h"
 #include "support/Texts.h"
 #include "support/User.h"
 #include "support/UserFixture.h"
@@ -21,17 +21,16 @@ namespace {
 const QString kRefused = QStringLiteral("????????");
 
 // The set a page example is written in: its script from the page's language, its notation
-// from its characters.
+// the one whose characters it is written with.
 harness::Set SetOf(const PageExample &example)
 {
-    static const QString financial = QString::fromUtf16(u"壹贰叁肆伍陆柒捌玖拾佰仟貳參陸");
     const bool simplified = example.lang != QLatin1String("zh-Hant");
-    bool usual = true;
-    for (QChar c : example.chinese)
-        usual = usual && !financial.contains(c);
-    if (simplified)
-        return usual ? harness::Set::SimpUsual : harness::Set::SimpFinancial;
-    return usual ? harness::Set::TradUsual : harness::Set::TradFinancial;
+    const QString usual = QString::fromUtf16(keys::Characters(harness::SetOf(simplified, true)));
+    for (QChar c : example.chinese) {
+        if (!usual.contains(c))
+            return harness::SetOf(simplified, false);
+    }
+    return harness::SetOf(simplified, true);
 }
 
 // A click in the middle of the field, through its grey label while that still shows.
@@ -47,8 +46,7 @@ void PasteInto(fw::EditField *field, const QString &text)
 {
     ClickInto(field);
     user::Key(Qt::Key_A, Qt::ControlModifier);
-    QApplication::clipboard()->setText(text);
-    user::Key(Qt::Key_V, Qt::ControlModifier);
+    user::Paste(text);
 }
 
 void ExpectReading(const PageExample &example, const QString &arabic, bool checkItalic)

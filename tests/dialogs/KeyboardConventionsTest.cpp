@@ -48,14 +48,6 @@ QWidget *OpenFromMenu(const char *itemName, const char *windowName)
     return window;
 }
 
-// A click on the round or square box of a radio button or check box, which answers clicks
-// there whatever the length of its caption.
-void ClickBox(const char *name)
-{
-    if (QWidget *control = user::Control(name))
-        user::ClickAt(control, QPoint(8, control->height() / 2));
-}
-
 bool Selected(QWidget *dialog, const char *radio) { return dialog->findChild<QAbstractButton *>(QLatin1String(radio))->isChecked(); }
 
 } // namespace
@@ -78,7 +70,7 @@ TEST(EscapeKey, ClosesThePreferencesDialogKeepingOnlyWhatItsCloseBoxKeeps)
     ASSERT_NE(OpenFromMenu("preferences", "FPreferences"), nullptr);
     // A person changes every choice, then thinks better of it.
     for (const char *control : {"RBafficherbienvenue", "RBtraditionnel", "RBfinanciere", "CBdefaut"})
-        ClickBox(control);
+        user::Click(control);
     Key(Qt::Key_Escape);
     EXPECT_EQ(WindowOnScreen("FPreferences"), nullptr);
     EXPECT_EQ(SavedPreferences(), saved);
@@ -105,7 +97,7 @@ TEST(EscapeKey, ClosesTheWelcomeWindowAndSavesAsItsCloseBoxDoesWithTheBoxUnread)
         harness::Launch([&](QWidget *welcome) {
             EXPECT_TRUE(QTest::qWaitForWindowActive(welcome));
             if (ticked)
-                ClickBox("CheckBox1");
+                user::Click("CheckBox1");
             Key(Qt::Key_Escape);
             goneAfterEscape = WindowOnScreen("Fbienvenueavec") == nullptr;
             // The launch waits for the window: the close box ends the wait if Escape did not.

@@ -34,11 +34,22 @@ class FPreferences *Open()
     return dialog;
 }
 
-fw::RadioButton *Radio(class FPreferences *dialog, const char *name) { return dialog->Radio(QLatin1String(name)); }
-bool Selected(class FPreferences *dialog, const char *name) { return Radio(dialog, name)->Value(); }
-bool Enabled(class FPreferences *dialog, const char *group) { return dialog->Group(QLatin1String(group))->isEnabled(); }
-void Click(class FPreferences *dialog, const char *name) { user::Click(dialog->Content()->findChild<QWidget *>(QLatin1String(name))); }
-int WindowTop(class FPreferences *dialog, const char *name) { return Radio(dialog, name)->mapTo(dialog->Content(), QPoint()).y(); }
+// The dialog's controls as they show on screen, by name.
+QWidget *Shown(class FPreferences *dialog, const char *name)
+{
+    QWidget *control = dialog->Content()->findChild<QWidget *>(QLatin1String(name));
+    if (!control)
+        ADD_FAILURE() << "no control named " << name;
+    return control;
+}
+bool Selected(class FPreferences *dialog, const char *name)
+{
+    const auto *button = qobject_cast<QAbstractButton *>(Shown(dialog, name));
+    return button && button->isChecked();
+}
+bool Enabled(class FPreferences *dialog, const char *group) { return Shown(dialog, group)->isEnabled(); }
+void Click(class FPreferences *dialog, const char *name) { user::Click(Shown(dialog, name)); }
+int WindowTop(class FPreferences *dialog, const char *name) { return Shown(dialog, name)->mapTo(dialog->Content(), QPoint()).y(); }
 
 // The radios of the character box and the notation box, as they show.
 void ExpectLowerRadios(class FPreferences *dialog, bool simplified, bool usual)
@@ -55,7 +66,7 @@ void ExpectShown(class FPreferences *dialog, const Preferences &p)
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(Selected(dialog, "RBafficherbienvenue"), p.welcome);
     EXPECT_EQ(Selected(dialog, "RBnepasafficherbienvenue"), !p.welcome);
-    EXPECT_EQ(dialog->CBdefaut()->Value(), p.byDefault);
+    EXPECT_EQ(Selected(dialog, "CBdefaut"), p.byDefault);
     ExpectLowerRadios(dialog, p.simplified, p.usual);
     EXPECT_EQ(Enabled(dialog, "GroupBox2"), !p.byDefault);
     EXPECT_EQ(Enabled(dialog, "GroupBox3"), !p.byDefault);
@@ -64,27 +75,17 @@ void ExpectShown(class FPreferences *dialog, const Preferences &p)
 // The set the converter starts with under these preferences.
 harness::Set LaunchedSet(const Preferences &p)
 {
-    const bool simplified = p.byDefault ? !TraditionalInterface() : p.simplified;
-    const bool usual = p.byDefault || p.usual;
-    if (simplified)
-        return usual ? harness::Set::SimpUsual : harness::Set::SimpFinancial;
-    return usual ? harness::Set::TradUsual : harness::Set::TradFinancial;
+    return harness::SetOf(p.byDefault ? !TraditionalInterface() : p.simplified, p.byDefault || p.usual);
 }
 
 // The key captions and the Characters-menu marks of that set.
 void ExpectConverterIn(harness::Set set)
 {
     SCOPED_TRACE(harness::Name(set));
-    const bool simplified = set == harness::Set::SimpUsual || set == harness::Set::SimpFinancial;
-    const bool usual = set == harness::Set::SimpUsual || set == harness::Set::TradUsual;
-    EXPECT_EQ(user::Marked(QStringLiteral("caracteresChinoistraditionnel")), !simplified);
-    EXPECT_EQ(user::Marked(QStringLiteral("caracteresnotationsusuelle")), usual);
-    EXPECT_EQ(user::Marked(QStringLiteral("caracteresnotationfinanciere")), !usual);
-    const QString characters = QString::fromUtf16(keys::Characters(set));
-    for (std::size_t i = 0; i < std::size(keys::characterKeys); ++i) {
-        const char *key = keys::characterKeys[i].name;
-        EXPECT_EQ(Fpr()->Key(QLatin1String(key))->Caption(), characters.mid(qsizetype(i), 1)) << key;
-    }
+    EXPECT_EQ(user::Marked(QStringLiteral("caracteresChinoistraditionnel")), !harness::Simplified(set));
+    EXPECT_EQ(user::Marked(QStringLiteral("caracteresnotationsusuelle")), harness::Usual(set));
+    EXPECT_EQ(user::Marked(QStringLiteral("caracteresnotationfinanciere")), !harness::Usual(set));
+    EXPECT_EQ(keys::CaptionsShown(), QString::fromUtf16(keys::Characters(set)));
 }
 
 QString Caption(class FPreferences *dialog, const char *name)
@@ -104,24 +105,23 @@ TEST(PreferencesDialog, EveryWordIsInTheInterfaceLanguage)
     StartConverter();
     class FPreferences *dialog = Open();
     ASSERT_NE(dialog, nullptr);
-    const texts::Sentences &s = texts::OfThisRun();
-    const texts::PreferencesWords &words = s.preferences;
-    EXPECT_EQ(dialog->windowTitle(), texts::Q(s.menus.preferences));
+    const texts::Sentences &words = texts::OfThisRun();
+    EXPECT_EQ(dialog->windowTitle(), texts::Q(words.preferences.title));
     const struct {
         const char *control;
         const char16_t *text;
     } rows[] = {
-        {"StaticText1", words.welcomeHeading},
-        {"StaticText3", words.whenOpening},
-        {"RBafficherbienvenue", words.show},
-        {"RBnepasafficherbienvenue", words.doNotShow},
-        {"StaticText2", words.charactersHeading},
-        {"CBdefaut", words.byDefault},
-        {"RBsimplifie", s.menus.simplified},
-        {"RBtraditionnel", s.menus.traditional},
-        {"RBusuelle", s.menus.usual},
-        {"RBfinanciere", s.menus.financial},
-        {"PBOK", s.ok},
+        {"StaticText1", words.preferences.welcomeHeading},
+        {"StaticText3", words.preferences.whenOpening},
+        {"RBafficherbienvenue", words.preferences.show},
+        {"RBnepasafficherbienvenue", words.preferences.doNotShow},
+        {"StaticText2", words.preferences.charactersHeading},
+        {"CBdefaut", words.preferences.byDefault},
+        {"RBsimplifie", words.setWords.simplified},
+        {"RBtraditionnel", words.setWords.traditional},
+        {"RBusuelle", words.setWords.usual},
+        {"RBfinanciere", words.setWords.financial},
+        {"PBOK", words.ok},
     };
     for (const auto &row : rows)
         EXPECT_EQ(Caption(dialog, row.control), texts::Q(row.text)) << row.control;
@@ -171,7 +171,7 @@ TEST(PreferencesDialog, DefaultSelectsTheLanguagesCharactersAndClearingItKeepsTh
         return;
 
     Click(dialog, "CBdefaut");
-    EXPECT_TRUE(dialog->CBdefaut()->Value());
+    EXPECT_TRUE(Selected(dialog, "CBdefaut"));
     ExpectLowerRadios(dialog, !TraditionalInterface(), true);
     EXPECT_FALSE(Enabled(dialog, "GroupBox2"));
     EXPECT_FALSE(Enabled(dialog, "GroupBox3"));
@@ -183,7 +183,7 @@ TEST(PreferencesDialog, DefaultSelectsTheLanguagesCharactersAndClearingItKeepsTh
     ExpectLowerRadios(dialog, !TraditionalInterface(), true);
 
     Click(dialog, "CBdefaut");
-    EXPECT_FALSE(dialog->CBdefaut()->Value());
+    EXPECT_FALSE(Selected(dialog, "CBdefaut"));
     EXPECT_TRUE(Enabled(dialog, "GroupBox2"));
     EXPECT_TRUE(Enabled(dialog, "GroupBox3"));
     ExpectLowerRadios(dialog, !TraditionalInterface(), true);
@@ -223,7 +223,7 @@ TEST(PreferencesDialog, OkSavesAllFourAsTheyShowAndLeavesTheConverterAlone)
         if (!dialog)
             return;
         row.change(dialog);
-        user::Click(dialog->PBOK());
+        Click(dialog, "PBOK");
 
         EXPECT_EQ(user::WindowOnScreen("FPreferences"), nullptr) << "OK closes the dialog";
         EXPECT_EQ(SavedPreferences(), harness::PreferenceBytes(row.saved));

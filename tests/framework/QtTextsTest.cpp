@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "app/Startup.h"
 #include "framework/Resources.h"
 #include "support/Harness.h"
 #include "support/User.h"
@@ -122,7 +123,7 @@ TEST(QtTexts, WithoutQtsTablesTheyStayEnglishAndNothingComplains)
     Complaints::Kept().clear();
     {
         const Complaints complaints;
-        fw::LoadLocalization(langues::languedesecours);
+        fw::PrepareApplication(HanumProgram());
     }
     harness::StartConverter();
     bool alerted = false;
@@ -132,7 +133,7 @@ TEST(QtTexts, WithoutQtsTablesTheyStayEnglishAndNothingComplains)
     });
     const QStringList items = ContextMenuItems(Fpr()->EFca());
     fw::SetQtTranslationsFolder(QString());
-    fw::LoadLocalization(langues::languedesecours);
+    fw::PrepareApplication(HanumProgram());
 
     EXPECT_EQ(items, kEnglish);
     EXPECT_EQ(Complaints::Kept(), QStringList());

@@ -14,10 +14,3 @@ TEST(Text, CharactersAreCodePoints)
     const QString lone = QString(QChar(0xD800)) + QStringLiteral("a");
     EXPECT_EQ(fw::text::Len(lone), 2);
 }
-
-TEST(Text, TrimControlsRemovesEveryCodeBelow33AtBothEndsOnly)
-{
-    EXPECT_EQ(fw::text::TrimControls(QStringLiteral("\t 十 五\r\n\x01")), QStringLiteral("十 五"));
-    EXPECT_EQ(fw::text::TrimControls(QString(QChar(0x00A0)) + QStringLiteral("1")), QString(QChar(0x00A0)) + QStringLiteral("1"));
-    EXPECT_EQ(fw::text::TrimControls(QString(100000, QLatin1Char(' '))), QString());
-}

@@ -1,7 +1,9 @@
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
+#include <string>
 
 #include "framework/Buttons.h"
 #include "framework/StaticText.h"
@@ -50,13 +52,45 @@ TEST(Window, TheImplicitInstanceIsBuiltOnceAndAgainAfterClosing)
     second->Close();
 }
 
-TEST(Window, ControlsAreFoundByNameAndAMissingNameIsAnError)
+// What a failed lookup says, or "" when it finds the control.
+std::string Failure(const std::function<void()> &lookup)
+{
+    try {
+        lookup();
+    } catch (const fw::NilObjectException &missing) {
+        return missing.what();
+    }
+    return {};
+}
+
+TEST(Window, ControlsAreFoundByNameAndAMissingNameIsAnErrorThatNamesIt)
 {
     Sample *window = TheSample();
     EXPECT_EQ(window->Find<fw::StaticText>(QStringLiteral("label"))->objectName(), QStringLiteral("label"));
-    EXPECT_THROW(window->Find<fw::StaticText>(QStringLiteral("nothing")), fw::NilObjectException);
-    EXPECT_THROW(window->Find<fw::StaticText>(QStringLiteral("triangle")), fw::NilObjectException) << "wrong kind";
+    EXPECT_EQ(Failure([window] { window->Find<fw::StaticText>(QStringLiteral("nothing")); }),
+        "nil object: no control named \"nothing\" in Sample");
+    EXPECT_EQ(Failure([window] { window->Find<fw::StaticText>(QStringLiteral("triangle")); }),
+        "nil object: the control \"triangle\" of Sample is not of the kind asked for");
     window->Close();
+}
+
+// Nothing catches the error: a handler that looks up a wrong name ends the program, and what
+// it leaves on the terminal names the control.
+TEST(WindowDeathTest, AWrongNameInAHandlerEndsTheProgramNamingIt)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The event loop as the program runs it, where nothing around it catches anything.
+    const auto run = []() noexcept { QApplication::exec(); };
+    EXPECT_DEATH(
+        {
+            Sample *window = TheSample();
+            auto *wrong = window->Find<fw::PushButton>(QStringLiteral("ok"));
+            wrong->Action = [window] { window->Find<fw::StaticText>(QStringLiteral("EFxx")); };
+            window->Show();
+            QTimer::singleShot(0, wrong, [wrong] { QTest::mouseClick(wrong, Qt::LeftButton); });
+            run();
+        },
+        "what\\(\\): +nil object: no control named \"EFxx\" in Sample");
 }
 
 TEST(Window, AHeightSetFromCodeIsAppliedExactly)

@@ -128,14 +128,15 @@ QList<QList<Item>> MenusOfTheDesign()
 {
     const texts::Sentences &s = texts::OfThisRun();
     const texts::Menus &m = s.menus;
-    QList<Item> characters {Words(m.simplified), Words(m.traditional)};
+    const texts::SetWords &set = s.setWords;
+    QList<Item> characters {Words(set.simplified), Words(set.traditional)};
     if (texts::TraditionalInterface())
         std::swap(characters[0], characters[1]);
-    characters << kSeparator << Words(m.usual) << Words(m.financial);
+    characters << kSeparator << Words(set.usual) << Words(set.financial);
     QList<Item> help {Words(s.help.helpItem)};
     if (s.help.rulesItem)
         help << Words(s.help.rulesItem);
-    help << kSeparator << Words(m.keyValues) << Words(m.about) << Words(m.preferences);
+    help << kSeparator << Words(m.keyValues) << Words(m.about) << Words(s.preferences.title);
     return {
         {Words(m.cut, u"Ctrl+X"), Words(m.copy, u"Ctrl+C"), Words(m.paste, u"Ctrl+V")},
         {Words(s.charactersKeyboardItem), Words(s.numeralsKeyboardItem)},
@@ -195,9 +196,10 @@ TEST(MenuSweep, EveryMenuShowsItsWordsShortcutsMarksAndEnabledItemsInEachState)
 {
     const texts::Sentences &s = texts::OfThisRun();
     const texts::Menus &m = s.menus;
+    const texts::SetWords &set = s.setWords;
     QApplication::clipboard()->setText(QStringLiteral("12"));
     harness::StartConverter(harness::Set::SimpUsual);
-    const QStringList launched {Q(s.charactersKeyboardItem), Q(s.numeralsKeyboardItem), Q(m.simplified), Q(m.usual)};
+    const QStringList launched {Q(s.charactersKeyboardItem), Q(s.numeralsKeyboardItem), Q(set.simplified), Q(set.usual)};
 
     ExpectMenusIn({"after the launch, no field focused", launched, "---"});
 
@@ -213,10 +215,10 @@ TEST(MenuSweep, EveryMenuShowsItsWordsShortcutsMarksAndEnabledItemsInEachState)
     for (const char *item : {"AideAidesurtouches", "FenetreClavierCaracteres", "Fenetreclavierchiffres"})
         user::Choose(QLatin1String(item));
     ExpectMenusIn(
-        {"traditional financial, key values on, both keyboards folded", {Q(m.traditional), Q(m.financial), Q(m.keyValues)}, "XCV"});
+        {"traditional financial, key values on, both keyboards folded", {Q(set.traditional), Q(set.financial), Q(m.keyValues)}, "XCV"});
 
     user::Click(user::Control("EFcr"));
-    ExpectMenusIn({"the Arabic field focused, empty", {Q(m.traditional), Q(m.financial), Q(m.keyValues)}, "--V"});
+    ExpectMenusIn({"the Arabic field focused, empty", {Q(set.traditional), Q(set.financial), Q(m.keyValues)}, "--V"});
 }
 
 TEST(MenuSweep, EachShortcutShownDoesWhatItsItemDoes)

@@ -5,7 +5,6 @@
 // that the row's text calls for, and the field keeps what it was given, its ends trimmed.
 
 #include <QApplication>
-#include <QClipboard>
 #include <QMimeData>
 #include <gtest/gtest.h>
 #include <memory>
@@ -13,7 +12,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/App.h"
 #include "support/Harness.h"
 #include "support/Texts.h"
 #include "support/User.h"
@@ -114,6 +112,8 @@ const std::vector<Row> &Rows()
                 {S(u"一"), L("1"), nonchiffre}},
             {"BlanksAndControlsAroundADecimal", blanks + L("-12.5") + blanks, {L("-12.5"), refus, S(u"负十二点五")},
                 {L("-12."), refus, S(u"负十二点")}},
+            // Nothing is left once the ends are trimmed.
+            {"OnlyBlanksAndControls", blanks, {QString(), QString(), QString()}, {QString(), QString(), QString()}},
             {"NulTabAndNewlinesAtTheEnds", S(u"\0\t\r\n12\r\n\t\0"sv), {L("12"), refus, S(u"十二")}, {L("1"), refus, S(u"一")}},
             {"NulInside", S(u"一\0百"sv), {S(u"一\0百"sv), refus, nonchiffre}, {S(u"一"), L("1"), nonchiffre}},
             // The field keeps a line break as one "\n", whatever the line-end convention.
@@ -193,11 +193,7 @@ void Deliver(fw::EditField *field, const Row &row, Way way)
 {
     switch (way) {
     case Way::Paste:
-        if (row.bytes.isNull())
-            QApplication::clipboard()->setText(row.text);
-        else
-            QApplication::clipboard()->setMimeData(Payload(row));
-        user::Key(Qt::Key_V, Qt::ControlModifier);
+        user::Paste(Payload(row));
         break;
     case Way::Type:
         // An input method commits the whole text in one go.
@@ -249,11 +245,8 @@ fw::EditField *cr() { return Fpr()->EFcr(); }
 // of its text selected and deleted.
 void Empty(fw::EditField *source)
 {
-    user::Click(source);
-    user::Key(Qt::Key_A, Qt::ControlModifier);
-    user::Key(Qt::Key_Delete);
-    ASSERT_EQ(ca()->Text(), QString());
-    ASSERT_EQ(cr()->Text(), QString());
+    user::Empty(source);
+    ASSERT_EQ((source == ca() ? cr() : ca())->Text(), QString());
 }
 
 class BadInput : public ::testing::TestWithParam<std::size_t>
@@ -278,7 +271,6 @@ protected:
         const QString &expected = chinese ? result.chinese : result.arabic;
         EXPECT_TRUE(Same(field->Text(), result.field));
         EXPECT_TRUE(Same((chinese ? cr() : ca())->Text(), expected));
-        EXPECT_EQ(App()->position, chinese ? App::positionEFca : App::positionEFcr);
         EXPECT_EQ(alerts_, expected == tropgrand ? 1 : 0);
         if (expected == tropgrand) {
             EXPECT_EQ(harness::LastMessage(), texts::Q(texts::OfThisRun().outOfRange));
@@ -320,14 +312,16 @@ TEST_P(BadInput, DroppedIntoTheOtherFieldItIsTrimmedButNotConverted)
         SCOPED_TRACE(side.other->objectName().toStdString());
         Empty(side.source);
         alerts_ = 0;
-        const int position = App()->position;
 
         const std::unique_ptr<QMimeData> data(Payload(row()));
         user::Drop(side.other, *data);
         EXPECT_TRUE(Same(side.other->Text(), row().given.field));
         EXPECT_EQ(side.source->Text(), QString()) << "the source converted nothing back";
-        EXPECT_EQ(App()->position, position);
         EXPECT_EQ(alerts_, 0);
+        // The source is still the field that converts what is typed.
+        const bool chinese = side.source == ca();
+        user::Type(chinese ? S(u"一") : L("1"));
+        EXPECT_EQ(side.other->Text(), chinese ? L("1") : S(u"一"));
     }
 }
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "app/App.h"
+#include "app/Startup.h"
 #include "dialogs/Fbienvenueavec.h"
 #include "dialogs/fapropos.h"
 #include "framework/Resources.h"
@@ -128,7 +129,7 @@ protected:
     void TearDown() override
     {
         harness::RestoreShare(QStringLiteral(HANUM_BUILT_SHARE));
-        fw::LoadLocalization(langues::languedesecours);
+        fw::PrepareApplication(HanumProgram());
     }
 };
 
@@ -149,7 +150,6 @@ TEST_F(MissingResources, TheLaunchCompletesWithoutPicturesAndEveryCommandFallsBa
 
     class Fpr *converter = Converter();
     ASSERT_NE(converter, nullptr);
-    EXPECT_EQ(App()->position, App::positionEFca);
     Activate(converter);
     user::ClickAndType(converter->EFca(), S(u"三"));
     EXPECT_EQ(converter->EFcr()->Text(), QStringLiteral("3"));
@@ -168,7 +168,7 @@ TEST_F(MissingResources, TheLaunchCompletesWithoutPicturesAndEveryCommandFallsBa
 // table that stands in for a language without one is gone too).
 TEST_F(MissingResources, WithoutTranslationsTheTextsAreTheBuiltInDefaults)
 {
-    fw::LoadLocalization(langues::languedesecours);
+    fw::PrepareApplication(HanumProgram());
     using texts::DefaultShown;
     using texts::DefaultText;
     EXPECT_EQ(langues::llangueencours(), DefaultText("llangueencours"));

@@ -39,8 +39,9 @@ void Restart()
     for (const QPointer<fw::Window> &window : windows)
         delete window.data();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Shutdown();
-    Startup();
+    const fw::Program hanum = HanumProgram();
+    hanum.shutdown();
+    hanum.startup();
     chinoisarabe::reinitialiser();
     arabechinois::reinitialiser();
 }
@@ -147,12 +148,18 @@ const char *Name(Set set)
     return "";
 }
 
-void StartConverter(Set set)
+bool Simplified(Set set) { return set == Set::SimpUsual || set == Set::SimpFinancial; }
+
+bool Usual(Set set) { return set == Set::SimpUsual || set == Set::TradUsual; }
+
+Set SetOf(bool simplified, bool usual)
 {
-    const bool simplified = set == Set::SimpUsual || set == Set::SimpFinancial;
-    const bool usual = set == Set::SimpUsual || set == Set::TradUsual;
-    StartConverter({false, false, simplified, usual});
+    if (simplified)
+        return usual ? Set::SimpUsual : Set::SimpFinancial;
+    return usual ? Set::TradUsual : Set::TradFinancial;
 }
+
+void StartConverter(Set set) { StartConverter({false, false, Simplified(set), Usual(set)}); }
 
 namespace {
 
@@ -182,16 +189,14 @@ void StartConverterWithoutPreferences()
 
 void ChooseSet(Set set)
 {
-    const bool simplified = set == Set::SimpUsual || set == Set::SimpFinancial;
-    const bool usual = set == Set::SimpUsual || set == Set::TradUsual;
     // A traditional-Chinese interface lists traditional first: its simplified item is the
     // second one.
     const bool traditionalInterface = TestLanguage() == QLatin1String("zh_TW") || TestLanguage() == QLatin1String("zh_HK");
     QString script = QStringLiteral("caracteresChinoistraditionnel");
-    if (simplified)
+    if (Simplified(set))
         script = QString::fromUtf16(traditionalInterface ? u"caracteresChinoissimplifié1" : u"caracteresChinoissimplifié");
     user::Choose(script);
-    user::Choose(usual ? QStringLiteral("caracteresnotationsusuelle") : QStringLiteral("caracteresnotationfinanciere"));
+    user::Choose(Usual(set) ? QStringLiteral("caracteresnotationsusuelle") : QStringLiteral("caracteresnotationfinanciere"));
 }
 
 QString Share() { return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/hanum")); }

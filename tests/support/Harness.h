@@ -63,6 +63,10 @@ QString TestLanguage();
 enum class Set { SimpUsual, SimpFinancial, TradUsual, TradFinancial };
 inline constexpr Set sets[] = {Set::SimpUsual, Set::SimpFinancial, Set::TradUsual, Set::TradFinancial};
 const char *Name(Set set);
+// The two halves of a set: its script and its notation, and the set they make.
+bool Simplified(Set set);
+bool Usual(Set set);
+Set SetOf(bool simplified, bool usual);
 
 // The converter as a person finds it after launch: no welcome window, the given set, the
 // window on screen, the Chinese field the source. The preferences file is removed again.

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QAbstractButton>
+
 #include "support/Harness.h"
+#include "support/User.h"
 
 // The converter window's keys and key legends as a person finds them, written out here so
 // that tests compare the window with this data and never with the program's own tables.
@@ -49,6 +52,18 @@ inline const char16_t *Characters(harness::Set set)
         return u"壹貳參肆伍陸柒捌玖拾佰仟萬億零負點";
     }
     return u"";
+}
+
+// The captions of the characters keys as the window on screen shows them, in the order of
+// characterKeys: to be compared with Characters(set).
+inline QString CaptionsShown()
+{
+    QString captions;
+    for (const CharacterKey &key : characterKeys) {
+        const auto *button = qobject_cast<const QAbstractButton *>(user::Control(key.name));
+        captions += button ? button->text() : QStringLiteral("(none)");
+    }
+    return captions;
 }
 
 // A key of the numerals keyboard: its caption, and what it types (the minus key types a

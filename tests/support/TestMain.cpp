@@ -2,8 +2,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "framework/Resources.h"
-#include "texts/langues.h"
+#include "app/Startup.h"
 
 int main(int argc, char **argv)
 {
@@ -23,10 +22,9 @@ int main(int argc, char **argv)
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Hanum"));
-    QApplication::setQuitOnLastWindowClosed(false);
-    fw::SetAppResourceName(QStringLiteral("hanum"));
-    fw::LoadLocalization(langues::languedesecours);
+    // The program's names and texts, as its own start prepares them; each test then starts
+    // the program itself (harness::Restart).
+    fw::PrepareApplication(HanumProgram());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

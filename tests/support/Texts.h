@@ -40,39 +40,24 @@ struct Welcome {
     const char16_t *settings;
 };
 
-// The menu bar's words as its menus show them; the keyboards' items and the help pages'
-// items are with the keyboards and the pages.
+// The menu bar's words besides the keyboards and the pages: the menus and their items.
 struct Menus {
-    const char16_t *edit;
-    const char16_t *cut;
-    const char16_t *copy;
-    const char16_t *paste;
-    const char16_t *window;
-    const char16_t *characters;
-    // Also the captions of the preferences dialog's radios.
-    const char16_t *simplified;
-    const char16_t *traditional;
-    const char16_t *usual;
-    const char16_t *financial;
-    const char16_t *help;
-    const char16_t *keyValues;
-    const char16_t *about;
-    const char16_t *preferences; // also the preferences dialog's title
+    const char16_t *edit, *cut, *copy, *paste, *window, *characters, *help, *keyValues, *about;
 };
 
-// The preferences dialog's own words; its radios read as the Characters menu's items.
+// The words of the two halves of a set, on the Characters menu and in the preferences dialog.
+struct SetWords {
+    const char16_t *simplified, *traditional, *usual, *financial;
+};
+
+// The preferences dialog's title and the rest of its words.
 struct PreferencesWords {
-    const char16_t *welcomeHeading;
-    const char16_t *whenOpening;
-    const char16_t *show;
-    const char16_t *doNotShow;
-    const char16_t *charactersHeading;
-    const char16_t *byDefault;
+    const char16_t *title, *welcomeHeading, *whenOpening, *show, *doNotShow, *charactersHeading, *byDefault;
 };
 
 struct About {
     const char16_t *version;
-    const char16_t *credit;
+    const char16_t *credit; // its line break shown as "\n"
 };
 
 struct Sentences {
@@ -94,10 +79,11 @@ struct Sentences {
     HelpPages help;
     NotOpened notOpened;
     Welcome welcome;
-    Menus menus;
-    // The grey words in the empty fields.
+    // The grey words in the two empty fields.
     const char16_t *chinesePlaceholder;
     const char16_t *arabicPlaceholder;
+    Menus menus;
+    SetWords setWords;
     PreferencesWords preferences;
     About about;
     const char *welcomePage; // the picture file of the welcome window's page
@@ -140,11 +126,11 @@ inline constexpr Sentences sentences[] = {
             u"install Fcitx\u00A05 or IBus.",
         },
         {u"Welcome", u"Open the keyboard and input method settings"},
-        {u"Edit", u"Cut", u"Copy", u"Paste", u"Window", u"Characters", u"Simplified Chinese", u"Traditional Chinese", u"Standard notation",
-            u"Financial notation", u"Help", u"Key values", u"About Hanum", u"Preferences"},
         u"Chinese numerals",
         u"Arabic numerals",
-        {u"“Welcome” window", u"When Hanum opens:", u"show the “Welcome” window", u"do not show the “Welcome” window",
+        {u"Edit", u"Cut", u"Copy", u"Paste", u"Window", u"Characters", u"Help", u"Key values", u"About Hanum"},
+        {u"Simplified Chinese", u"Traditional Chinese", u"Standard notation", u"Financial notation"},
+        {u"Preferences", u"“Welcome” window", u"When Hanum opens:", u"show the “Welcome” window", u"do not show the “Welcome” window",
             u"Characters when Hanum opens", u"Default"},
         {u"Version 1.0", u"Hanum is freeware.\nShare it freely with anyone who counts in Chinese."},
         "ImageEN.png",
@@ -185,12 +171,13 @@ inline constexpr Sentences sentences[] = {
             u"dans vos applications, sinon installez Fcitx\u00A05 ou IBus.",
         },
         {u"Bienvenue", u"Ouvrir les paramètres du clavier et de la saisie"},
-        {u"Édition", u"Couper", u"Copier", u"Coller", u"Fenêtre", u"Caractères", u"Chinois simplifié", u"Chinois traditionnel",
-            u"Notation usuelle", u"Notation financière", u"Aide", u"Valeur des touches", u"À propos de Hanum", u"Préférences"},
         u"Chiffres chinois",
         u"Chiffres arabes",
-        {u"Fenêtre «\u00A0Bienvenue\u00A0»", u"À l'ouverture de Hanum\u00A0:", u"afficher la fenêtre «\u00A0Bienvenue\u00A0»",
-            u"ne pas afficher la fenêtre «\u00A0Bienvenue\u00A0»", u"Caractères à l'ouverture de Hanum", u"Par défaut"},
+        {u"Édition", u"Couper", u"Copier", u"Coller", u"Fenêtre", u"Caractères", u"Aide", u"Valeur des touches", u"À propos de Hanum"},
+        {u"Chinois simplifié", u"Chinois traditionnel", u"Notation usuelle", u"Notation financière"},
+        {u"Préférences", u"Fenêtre «\u00A0Bienvenue\u00A0»", u"À l'ouverture de Hanum\u00A0:",
+            u"afficher la fenêtre «\u00A0Bienvenue\u00A0»", u"ne pas afficher la fenêtre «\u00A0Bienvenue\u00A0»",
+            u"Caractères à l'ouverture de Hanum", u"Par défaut"},
         {u"Version 1.0", u"Hanum est un logiciel gratuit.\nPartagez-le librement avec tous ceux qui comptent en chinois."},
         "ImageFR.png",
     },
@@ -217,11 +204,11 @@ inline constexpr Sentences sentences[] = {
             u"无法打开键盘与输入法设置。\n要输入中文，请在应用程序中查找“输入法”，也可以安装 Fcitx\u00A05 或 IBus。",
         },
         {u"欢迎", nullptr},
-        {u"编辑", u"剪切", u"复制", u"粘贴", u"窗口", u"数字写法", u"简体", u"繁体", u"小写", u"大写", u"帮助", u"显示按键数值",
-            u"关于 Hanum", u"偏好设置"},
         u"中文数字",
         u"阿拉伯数字",
-        {u"“欢迎”窗口", u"启动 Hanum 时：", u"显示“欢迎”窗口", u"不显示“欢迎”窗口", u"启动时使用的数字写法", u"默认"},
+        {u"编辑", u"剪切", u"复制", u"粘贴", u"窗口", u"数字写法", u"帮助", u"显示按键数值", u"关于 Hanum"},
+        {u"简体", u"繁体", u"小写", u"大写"},
+        {u"偏好设置", u"“欢迎”窗口", u"启动 Hanum 时：", u"显示“欢迎”窗口", u"不显示“欢迎”窗口", u"启动时使用的数字写法", u"默认"},
         {u"版本 1.0", u"Hanum 是免费软件。\n欢迎分享给所有读写中文数字的人。"},
         "ImageSIMP.png",
     },
@@ -248,11 +235,11 @@ inline constexpr Sentences sentences[] = {
             u"無法開啟鍵盤與輸入法設定。\n要輸入中文，請在應用程式中尋找「輸入法」，也可以安裝 Fcitx\u00A05 或 IBus。",
         },
         {u"歡迎", nullptr},
-        {u"編輯", u"剪下", u"複製", u"貼上", u"視窗", u"數字寫法", u"簡體", u"繁體", u"小寫", u"大寫", u"說明", u"顯示按鍵數值",
-            u"關於 Hanum", u"偏好設定"},
         u"中文數字",
         u"阿拉伯數字",
-        {u"「歡迎」視窗", u"啟動 Hanum 時：", u"顯示「歡迎」視窗", u"不顯示「歡迎」視窗", u"啟動時使用的數字寫法", u"預設"},
+        {u"編輯", u"剪下", u"複製", u"貼上", u"視窗", u"數字寫法", u"說明", u"顯示按鍵數值", u"關於 Hanum"},
+        {u"簡體", u"繁體", u"小寫", u"大寫"},
+        {u"偏好設定", u"「歡迎」視窗", u"啟動 Hanum 時：", u"顯示「歡迎」視窗", u"不顯示「歡迎」視窗", u"啟動時使用的數字寫法", u"預設"},
         {u"版本 1.0", u"Hanum 是免費軟體。\n歡迎分享給所有讀寫中文數字的人。"},
         "ImageTRAD.png",
     },

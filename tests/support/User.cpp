@@ -4,12 +4,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDropEvent>
 #include <QHelpEvent>
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QTextEdit>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -315,6 +317,31 @@ void ClickAndType(QWidget *field, const QString &text)
         return;
     }
     Type(text);
+}
+
+void Empty(QWidget *field)
+{
+    Click(field);
+    if (QApplication::focusWidget() != field) {
+        ADD_FAILURE() << "a click into " << field->objectName().toStdString() << " left the focus on " << FocusedName().toStdString();
+        return;
+    }
+    Key(Qt::Key_A, Qt::ControlModifier);
+    Key(Qt::Key_Delete);
+    if (const auto *text = qobject_cast<QTextEdit *>(field); text && !text->document()->isEmpty())
+        ADD_FAILURE() << field->objectName().toStdString() << " is not empty after Ctrl+A and Delete";
+}
+
+void Paste(const QString &text)
+{
+    QApplication::clipboard()->setText(text);
+    Key(Qt::Key_V, Qt::ControlModifier);
+}
+
+void Paste(QMimeData *data)
+{
+    QApplication::clipboard()->setMimeData(data);
+    Key(Qt::Key_V, Qt::ControlModifier);
 }
 
 void Choose(const QString &itemName)

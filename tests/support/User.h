@@ -64,6 +64,14 @@ void Commit(const QString &text);
 // A click into the middle of field (through a placeholder lying over it), then text typed
 // there one character at a time. Fails the test when the click leaves the focus elsewhere.
 void ClickAndType(QWidget *field, const QString &text);
+// A click into the middle of field, then all of its text selected with Ctrl+A and deleted.
+// Fails the test when the click leaves the focus elsewhere or text is left.
+void Empty(QWidget *field);
+// Text that another program put on the clipboard, pasted with Ctrl+V into the focused
+// widget (over its selection, if any).
+void Paste(const QString &text);
+// The same with whatever the other program offers.
+void Paste(QMimeData *data);
 
 // Chooses the item of that name from the menu bar of the window on screen that has one, as
 // a person does: a click on its menu's title, then a click on the item in the menu that

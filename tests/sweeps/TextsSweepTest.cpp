@@ -152,7 +152,7 @@ Expected PreferencesDialog()
     const texts::Sentences &s = texts::OfThisRun();
     const texts::PreferencesWords &p = s.preferences;
     Expected expected;
-    expected.title = Q(s.menus.preferences);
+    expected.title = Q(s.preferences.title);
     expected.words = {
         {QStringLiteral("StaticText1"), Q(p.welcomeHeading)},
         {QStringLiteral("StaticText3"), Q(p.whenOpening)},
@@ -160,10 +160,10 @@ Expected PreferencesDialog()
         {QStringLiteral("RBnepasafficherbienvenue"), Q(p.doNotShow)},
         {QStringLiteral("StaticText2"), Q(p.charactersHeading)},
         {QStringLiteral("CBdefaut"), Q(p.byDefault)},
-        {QStringLiteral("RBsimplifie"), Q(s.menus.simplified)},
-        {QStringLiteral("RBtraditionnel"), Q(s.menus.traditional)},
-        {QStringLiteral("RBusuelle"), Q(s.menus.usual)},
-        {QStringLiteral("RBfinanciere"), Q(s.menus.financial)},
+        {QStringLiteral("RBsimplifie"), Q(s.setWords.simplified)},
+        {QStringLiteral("RBtraditionnel"), Q(s.setWords.traditional)},
+        {QStringLiteral("RBusuelle"), Q(s.setWords.usual)},
+        {QStringLiteral("RBfinanciere"), Q(s.setWords.financial)},
         {QStringLiteral("PBOK"), Q(s.ok)},
         {QStringLiteral("GroupBox1"), QString()},
         {QStringLiteral("GroupBox2"), QString()},

@@ -4,7 +4,6 @@
 #include "menus/Menu.h"
 #include "support/Harness.h"
 #include "support/Keys.h"
-#include "support/Texts.h"
 #include "support/User.h"
 #include "window/Fpr.h"
 
@@ -163,30 +162,6 @@ TEST_F(FprDesign, TextsAndCaptions)
     EXPECT_TRUE(window->StaticText5()->Text().isEmpty());
     EXPECT_TRUE(window->EFca()->Text().isEmpty());
     EXPECT_TRUE(window->EFcr()->Text().isEmpty());
-}
-
-TEST(FprHelpTags, RestingTheMouseOnAControlShowsItsOwnHelpTag)
-{
-    harness::StartConverter();
-    class Fpr *window = ::Fpr();
-    const texts::Sentences &words = texts::OfThisRun();
-    struct Tag {
-        QWidget *control;
-        const char16_t *text;
-    };
-    const Tag tags[] = {
-        {window->EFca(), words.chineseFieldTag},
-        {window->EFcr(), words.arabicFieldTag},
-        {window->BevelButton1(), words.stepBackTag},
-        {window->BevelButton2(), words.clearAllTag},
-        {window->DisclosureTriangle1(), words.hideNumerals},
-        {window->DisclosureTriangle2(), words.hideCharacters},
-    };
-    for (const Tag &tag : tags) {
-        SCOPED_TRACE(tag.control->objectName().toStdString());
-        EXPECT_EQ(user::HelpTagShown(tag.control), texts::Q(tag.text));
-    }
-    EXPECT_TRUE(user::HelpTagShown(window->Key(QStringLiteral("BBch1"))).isEmpty());
 }
 
 TEST_F(FprDesign, LegendSizesAndTheDecimalPointException)

@@ -7,6 +7,8 @@
 #include <QTextCursor>
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
+#include <string>
 
 #include "support/Keys.h"
 #include "support/User.h"
@@ -50,9 +52,8 @@ const char *DigitKey(QChar c)
 
 void PasteWithKeys(const char *field, const QString &text)
 {
-    QApplication::clipboard()->setText(text);
     Click(field);
-    Key(Qt::Key_V, Qt::ControlModifier);
+    Paste(text);
 }
 
 void PasteFromMenu(const char *field, const QString &text)
@@ -62,59 +63,66 @@ void PasteFromMenu(const char *field, const QString &text)
     Choose(QStringLiteral("EditPaste"));
 }
 
-TEST_F(FirstLine, TheFieldTypedInShowsItsCaretAndTheOtherItsFirstLine)
+// One way of writing a long text into a field.
+struct Writing {
+    const char *name;
+    const char *field; // the field written, which overflows its box and has the focus
+    std::function<void()> change;
+};
+void PrintTo(const Writing &writing, std::ostream *os) { *os << writing.name; }
+
+const Writing kWritings[] = {
+    {"ChineseTypedKeyByKey", "EFca",
+        [] {
+            Click("EFca");
+            Type(kLongChinese);
+        }},
+    {"ChinesePastedWithCtrlV", "EFca", [] { PasteWithKeys("EFca", kLongChinese); }},
+    {"ChinesePastedFromTheEditMenu", "EFca", [] { PasteFromMenu("EFca", kLongChinese); }},
+    {"ChineseDropped", "EFca", [] { Drop("EFca", kLongChinese); }},
+    {"ChineseFromTheCharactersKeyboard", "EFca",
+        [] {
+            for (const QChar c : kLongChinese)
+                Click(CharacterKey(c));
+        }},
+    {"ChineseThenOneStepBack", "EFca",
+        [] {
+            Click("EFca");
+            Type(kLongChinese);
+            Click("BevelButton1");
+        }},
+    {"ArabicTypedKeyByKey", "EFcr",
+        [] {
+            Click("EFcr");
+            Type(kLongArabic);
+        }},
+    {"ArabicPastedWithCtrlV", "EFcr", [] { PasteWithKeys("EFcr", kLongArabic); }},
+    {"ArabicFromTheNumeralsKeyboard", "EFcr",
+        [] {
+            for (const QChar c : kLongArabic)
+                Click(DigitKey(c));
+        }},
+};
+
+class FirstLineAfter : public UserFixture, public ::testing::WithParamInterface<Writing>
 {
-    struct Row {
-        const char *how;
-        const char *field; // the field written, which overflows its box and has the focus
-        std::function<void()> change;
-    };
-    const Row rows[] = {
-        {"Chinese typed key by key", "EFca",
-            [] {
-                Click("EFca");
-                Type(kLongChinese);
-            }},
-        {"Chinese pasted with Ctrl+V", "EFca", [] { PasteWithKeys("EFca", kLongChinese); }},
-        {"Chinese pasted from the Edit menu", "EFca", [] { PasteFromMenu("EFca", kLongChinese); }},
-        {"Chinese dropped", "EFca", [] { Drop("EFca", kLongChinese); }},
-        {"Chinese from the characters keyboard", "EFca",
-            [] {
-                for (const QChar c : kLongChinese)
-                    Click(CharacterKey(c));
-            }},
-        {"Chinese, then one step back", "EFca",
-            [] {
-                Click("EFca");
-                Type(kLongChinese);
-                Click("BevelButton1");
-            }},
-        {"Arabic typed key by key", "EFcr",
-            [] {
-                Click("EFcr");
-                Type(kLongArabic);
-            }},
-        {"Arabic pasted with Ctrl+V", "EFcr", [] { PasteWithKeys("EFcr", kLongArabic); }},
-        {"Arabic from the numerals keyboard", "EFcr",
-            [] {
-                for (const QChar c : kLongArabic)
-                    Click(DigitKey(c));
-            }},
-    };
-    for (const Row &row : rows) {
-        SCOPED_TRACE(row.how);
-        harness::StartConverter();
-        row.change();
-        QApplication::processEvents();
-        fw::EditField *written = Fpr()->Find<fw::EditField>(QLatin1String(row.field));
-        fw::EditField *other = written == Fpr()->EFca() ? Fpr()->EFcr() : Fpr()->EFca();
-        ASSERT_GT(LastLine(written), 0) << "the text fits its field: nothing to scroll";
-        ASSERT_EQ(FocusedName(), QLatin1String(row.field));
-        EXPECT_TRUE(Shows(written, written->cursorRect()));
-        EXPECT_EQ(ShownLine(other), 0);
-        EXPECT_TRUE(Shows(other, FirstLineRect(other)));
-    }
+};
+
+TEST_P(FirstLineAfter, TheFieldTypedInShowsItsCaretAndTheOtherItsFirstLine)
+{
+    GetParam().change();
+    QApplication::processEvents();
+    fw::EditField *written = Fpr()->Find<fw::EditField>(QLatin1String(GetParam().field));
+    fw::EditField *other = written == Fpr()->EFca() ? Fpr()->EFcr() : Fpr()->EFca();
+    ASSERT_GT(LastLine(written), 0) << "the text fits its field: nothing to scroll";
+    ASSERT_EQ(FocusedName(), QLatin1String(GetParam().field));
+    EXPECT_TRUE(Shows(written, written->cursorRect()));
+    EXPECT_EQ(ShownLine(other), 0);
+    EXPECT_TRUE(Shows(other, FirstLineRect(other)));
 }
+
+INSTANTIATE_TEST_SUITE_P(Writings, FirstLineAfter, ::testing::ValuesIn(kWritings),
+    [](const ::testing::TestParamInfo<Writing> &info) { return std::string(info.param.name); });
 
 TEST_F(FirstLine, TheChineseFieldWrittenFromTwelveTypedDigitsShowsItsFirstLine)
 {

@@ -87,6 +87,7 @@ protected:
         EXPECT_EQ(Fpr()->DisclosureTriangle1()->Value(), numerals);
         EXPECT_EQ(Marked(kCharactersItem), characters);
         EXPECT_EQ(Marked(kNumeralsItem), numerals);
+        EXPECT_EQ(Marked(kLegendsItem), legendsWanted);
         EXPECT_EQ(HelpTagShown(Fpr()->DisclosureTriangle2()), Q(characters ? words.hideCharacters : words.showCharacters));
         EXPECT_EQ(HelpTagShown(Fpr()->DisclosureTriangle1()), Q(numerals ? words.hideNumerals : words.showNumerals));
         for (const keys::CharacterKey &key : keys::characterKeys) {
@@ -158,6 +159,13 @@ TEST_F(KeyboardFolding, LegendsComeBackWithTheKeyboardOnlyWhenWanted)
     ExpectState(true);
     Flip(true, false);
     ExpectState(true);
+
+    // No longer wanted while it is folded: they stay away when it unfolds.
+    Flip(true, true);
+    Choose(kLegendsItem);
+    ExpectState(false);
+    Flip(true, true);
+    ExpectState(false);
 }
 
 // No person meets a hidden converter window: the launch shows it before anything can be
@@ -180,7 +188,7 @@ TEST_F(KeyboardFolding, OnlyUnfoldingTheNumeralsKeyboardShowsTheWindow)
 }
 
 // The window's links find the very items the application's accessors find, and a missing
-// item is the nil-object error there too, never a null item to crash on later.
+// item is the nil-object error there too, naming the item, never a null item to crash on later.
 TEST_F(KeyboardFolding, TheWindowsMenuLinksFailLikeTheApplicationsAccessors)
 {
     using Link = fw::MenuItem *(Fpr::*)() const;
@@ -204,7 +212,12 @@ TEST_F(KeyboardFolding, TheWindowsMenuLinksFailLikeTheApplicationsAccessors)
         ASSERT_NE(item, nullptr);
         EXPECT_EQ((window->*l.link)(), item);
         item->SetName(QStringLiteral("gone"));
-        EXPECT_THROW((window->*l.link)(), fw::NilObjectException);
+        try {
+            (window->*l.link)();
+            ADD_FAILURE() << "a missing item was found";
+        } catch (const fw::NilObjectException &missing) {
+            EXPECT_EQ(missing.what(), "nil object: no menu item named \"" + name.toStdString() + '"');
+        }
         item->SetName(name);
     }
 }

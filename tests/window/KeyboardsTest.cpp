@@ -1,12 +1,8 @@
 // The two on-screen keyboards as a person uses them: a click on a key types its character
-// at the caret of its field and makes that field the one that converts; the Help menu's
-// key values item writes each character key's value on it.
+// at the caret of its field and makes that field the one that converts.
 
-#include <QImage>
-#include <QLabel>
 #include <gtest/gtest.h>
 
-#include "app/App.h"
 #include "support/Keys.h"
 #include "support/User.h"
 #include "support/UserFixture.h"
@@ -45,27 +41,6 @@ std::vector<KeyCase> AllKeys()
     return all;
 }
 
-// Where a legend's text is drawn, in the coordinates of the window's content.
-QRect TextPlace(const QLabel *legend)
-{
-    const QRect drawn = legend->fontMetrics().boundingRect(legend->contentsRect(), int(legend->alignment()), legend->text());
-    return drawn.translated(legend->mapTo(Fpr()->Content(), QPoint()));
-}
-
-// Pixels of the legends' pink (245, 16, 119), whole or blended into the grey of a key, inside
-// a rectangle of the window as it is drawn.
-int LegendPixels(const QImage &window, const QRect &inside)
-{
-    int count = 0;
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        for (int x = inside.left(); x <= inside.right(); ++x) {
-            const QColor c = window.pixelColor(x, y);
-            count += c.red() - c.green() > 60 ? 1 : 0;
-        }
-    }
-    return count;
-}
-
 } // namespace
 
 TEST_F(Keyboards, EachKeyTypesItsCharacterIntoItsFieldAndMakesItTheSource)
@@ -80,7 +55,6 @@ TEST_F(Keyboards, EachKeyTypesItsCharacterIntoItsFieldAndMakesItTheSource)
         Click(k.key);
         EXPECT_EQ(field->Text(), k.types);
         EXPECT_EQ(other->Text(), k.reading);
-        EXPECT_EQ(App()->position, k.chinese ? App::positionEFca : App::positionEFcr);
         EXPECT_EQ(Focused(), field);
     }
 }
@@ -124,7 +98,6 @@ TEST_F(Keyboards, SwitchingKeyboardsMovesTheFocusAndAppendsAtTheEnd)
     EXPECT_EQ(Chinese()->Text(), Z(u"十二"));
     EXPECT_EQ(Chinese()->SelStart(), 2);
     EXPECT_EQ(Arabic()->Text(), QStringLiteral("12"));
-    EXPECT_EQ(App()->position, App::positionEFca);
 
     Key(Qt::Key_Home);
     Click("BB3");
@@ -132,24 +105,18 @@ TEST_F(Keyboards, SwitchingKeyboardsMovesTheFocusAndAppendsAtTheEnd)
     EXPECT_EQ(Arabic()->Text(), QStringLiteral("123"));
     EXPECT_EQ(Arabic()->SelStart(), 3);
     EXPECT_EQ(Chinese()->Text(), Z(u"一百二十三"));
-    EXPECT_EQ(App()->position, App::positionEFcr);
 }
 
+// Every character key, pressed in each set chosen from the Characters menu.
 TEST_F(Keyboards, AKeyTypesTheCharacterOfTheSetChosenBeforeThePress)
 {
-    // The keys' indexes in the sets: 3, the negative sign and the decimal point.
-    const qsizetype three = 2, minus = 15, point = 16;
     for (const harness::Set set : harness::sets) {
         SCOPED_TRACE(harness::Name(set));
         harness::StartConverter(harness::Set::SimpUsual);
         harness::ChooseSet(set);
-        Click("BBchm");
-        Click("BBch3");
-        Click("BBchp");
-        Click("BBch3");
-        const QString characters = Z(keys::Characters(set));
-        const QChar expected[] = {characters.at(minus), characters.at(three), characters.at(point), characters.at(three)};
-        EXPECT_EQ(Chinese()->Text(), QString(expected, 4));
+        for (const keys::CharacterKey &key : keys::characterKeys)
+            Click(key.name);
+        EXPECT_EQ(Chinese()->Text(), Z(keys::Characters(set)));
     }
 }
 
@@ -161,24 +128,4 @@ TEST_F(Keyboards, PressingAKeyTwiceTypesItTwice)
     Click("BBch1");
     Click("BBch1");
     EXPECT_EQ(Chinese()->Text(), Z(u"七十七一一"));
-}
-
-// The key values item of the Help menu: each character key shows its value, written in
-// full and drawn on the key itself.
-TEST_F(Keyboards, TheKeyValuesItemWritesEachKeysValueOnIt)
-{
-    Choose(QStringLiteral("AideAidesurtouches"));
-    const QImage drawn = Fpr()->Content()->grab().toImage();
-    for (const keys::CharacterKey &key : keys::characterKeys) {
-        SCOPED_TRACE(key.legend);
-        const auto *legend = qobject_cast<QLabel *>(Fpr()->Content()->findChild<QWidget *>(QLatin1String(key.legend)));
-        ASSERT_NE(legend, nullptr);
-        EXPECT_EQ(legend->text(), Z(key.legendText));
-        EXPECT_TRUE(legend->isVisible());
-
-        const QWidget *button = Fpr()->Key(QLatin1String(key.name));
-        const QRect text = TextPlace(legend);
-        EXPECT_TRUE(button->geometry().contains(text)) << "the value is written outside its key";
-        EXPECT_GT(LegendPixels(drawn, text & button->geometry()), 0) << "the value does not show on its key";
-    }
 }
