@@ -6,10 +6,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
-#include <QTextEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QTextStream>
 #include <QToolButton>
 #include <cstdint>

@@ -9,10 +9,10 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTextEdit>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOptionMenuItem>
+#include <QTextEdit>
 #include <gtest/gtest.h>
 
 #include "support/Harness.h"

@@ -11,11 +11,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QTextEdit>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTextEdit>
 #include <QToolTip>
 #include <QWidget>
 #include <QWindow>

@@ -8,11 +8,11 @@
 #include <QCheckBox>
 #include <QImage>
 #include <QLabel>
-#include <QTextEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextCursor>
+#include <QTextEdit>
 #include <gtest/gtest.h>
 
 #include "Windows.h"

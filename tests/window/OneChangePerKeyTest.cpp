@@ -5,9 +5,9 @@
 
 #include <QEvent>
 #include <QLabel>
-#include <QTextEdit>
 #include <QSignalSpy>
 #include <QStringList>
+#include <QTextEdit>
 #include <functional>
 #include <gtest/gtest.h>
 
