@@ -134,6 +134,19 @@ void ExpectAlert(const Alert &alert, const Shown &shown)
         EXPECT_EQ(texts::OtherScriptCharacters(words), QString()) << words.toStdString();
 }
 
+// Raises each alert in turn, each from a fresh start, and checks what it shows.
+void RaiseEach(const QList<Alert> &alerts)
+{
+    for (const Alert &alert : alerts) {
+        SCOPED_TRACE(alert.name);
+        Shown shown;
+        alert.raise(shown);
+        ExpectAlert(alert, shown);
+        harness::AnswerModals({});
+        harness::ForgetPreferences();
+    }
+}
+
 TEST_F(AlertsSweep, EveryAlertShowsItsIconTitleWordsAndButtonInFrontOfItsWindow)
 {
     const texts::Sentences &s = texts::OfThisRun();
@@ -154,14 +167,7 @@ TEST_F(AlertsSweep, EveryAlertShowsItsIconTitleWordsAndButtonInFrontOfItsWindow)
         alerts.append({"rules page not opened", FromConverter([] { Choose("aideregles"); }), "Fpr",
             Q(s.notOpened.page) + QLatin1Char('\n') + PagePath(s.help.rulesPage), Q(s.ok)});
     }
-    for (const Alert &alert : std::as_const(alerts)) {
-        SCOPED_TRACE(alert.name);
-        Shown shown;
-        alert.raise(shown);
-        ExpectAlert(alert, shown);
-        harness::AnswerModals({});
-        harness::ForgetPreferences();
-    }
+    RaiseEach(alerts);
 }
 
 TEST_F(AlertsSweep, WithoutTheirPagesTheHelpItemsSaySoInAnAlert)
@@ -173,13 +179,7 @@ TEST_F(AlertsSweep, WithoutTheirPagesTheHelpItemsSaySoInAnAlert)
     if (s.help.rulesItem)
         alerts.append(
             {"rules page missing", FromConverter([] { Choose("aideregles"); }), "Fpr", Q(s.help.rulesMissing), QStringLiteral("OK")});
-    for (const Alert &alert : std::as_const(alerts)) {
-        SCOPED_TRACE(alert.name);
-        Shown shown;
-        alert.raise(shown);
-        ExpectAlert(alert, shown);
-        harness::AnswerModals({});
-    }
+    RaiseEach(alerts);
 }
 
 } // namespace
