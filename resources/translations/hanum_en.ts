@@ -178,14 +178,14 @@ Its address is:</source>
 Its address is:</translation>
     </message>
     <message id="langues.lxcourrielnonouvert">
-        <source>A new email could not be opened.
+        <source>Could not start a new email message.
 You can write to:</source>
         <translation>Could not start a new email message.
 You can write to:</translation>
     </message>
     <message id="langues.lxreglagesnonouverts">
-        <source>The language and region settings could not be opened.
-You can open them from your desktop's own settings.</source>
+        <source>The input method settings could not be opened.
+To type Chinese, look for “Input Method” among your applications, or install Fcitx 5 or IBus.</source>
         <translation>The input method settings could not be opened.
 To type Chinese, look for “Input Method” among your applications, or install Fcitx 5 or IBus.</translation>
     </message>

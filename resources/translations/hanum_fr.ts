@@ -178,14 +178,14 @@ Its address is:</source>
 Son adresse :</translation>
     </message>
     <message id="langues.lxcourrielnonouvert">
-        <source>A new email could not be opened.
+        <source>Could not start a new email message.
 You can write to:</source>
         <translation>La messagerie n'a pas pu être ouverte.
 Vous pouvez écrire à :</translation>
     </message>
     <message id="langues.lxreglagesnonouverts">
-        <source>The language and region settings could not be opened.
-You can open them from your desktop's own settings.</source>
+        <source>The input method settings could not be opened.
+To type Chinese, look for “Input Method” among your applications, or install Fcitx 5 or IBus.</source>
         <translation>Les paramètres de saisie n'ont pas pu être ouverts.
 Pour taper du chinois, cherchez « Méthode de saisie » dans vos applications, sinon installez Fcitx 5 ou IBus.</translation>
     </message>

@@ -179,14 +179,14 @@ Its address is:</source>
 网址：</translation>
     </message>
     <message id="langues.lxcourrielnonouvert">
-        <source>A new email could not be opened.
+        <source>Could not start a new email message.
 You can write to:</source>
         <translation>无法新建邮件。
 你可以发邮件至：</translation>
     </message>
     <message id="langues.lxreglagesnonouverts">
-        <source>The language and region settings could not be opened.
-You can open them from your desktop's own settings.</source>
+        <source>The input method settings could not be opened.
+To type Chinese, look for “Input Method” among your applications, or install Fcitx 5 or IBus.</source>
         <translation>无法打开键盘与输入法设置。
 要输入中文，请在应用程序中查找“输入法”，也可以安装 Fcitx 5 或 IBus。</translation>
     </message>

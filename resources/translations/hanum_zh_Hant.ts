@@ -179,14 +179,14 @@ Its address is:</source>
 網址：</translation>
     </message>
     <message id="langues.lxcourrielnonouvert">
-        <source>A new email could not be opened.
+        <source>Could not start a new email message.
 You can write to:</source>
         <translation>無法建立新郵件。
 你可以寄信至：</translation>
     </message>
     <message id="langues.lxreglagesnonouverts">
-        <source>The language and region settings could not be opened.
-You can open them from your desktop's own settings.</source>
+        <source>The input method settings could not be opened.
+To type Chinese, look for “Input Method” among your applications, or install Fcitx 5 or IBus.</source>
         <translation>無法開啟鍵盤與輸入法設定。
 要輸入中文，請在應用程式中尋找「輸入法」，也可以安裝 Fcitx 5 或 IBus。</translation>
     </message>

@@ -59,11 +59,12 @@ QString lxlefichierregleestintrouvable() { return Lookup(u"lxlefichierregleestin
 QString lxlefichieraideestintrouvable() { return Lookup(u"lxlefichieraideestintrouvable", u"\"Hanum Help\" not found."); }
 QString lxpagenonouverte() { return Lookup(u"lxpagenonouverte", u"The page could not be opened.\rYou will find it here:"); }
 QString lxpagewebnonouverte() { return Lookup(u"lxpagewebnonouverte", u"The web page could not be opened.\rIts address is:"); }
-QString lxcourrielnonouvert() { return Lookup(u"lxcourrielnonouvert", u"A new email could not be opened.\rYou can write to:"); }
+QString lxcourrielnonouvert() { return Lookup(u"lxcourrielnonouvert", u"Could not start a new email message.\rYou can write to:"); }
 QString lxreglagesnonouverts()
 {
     return Lookup(u"lxreglagesnonouverts",
-        u"The language and region settings could not be opened.\rYou can open them from your desktop's own settings.");
+        u"The input method settings could not be opened.\rTo type Chinese, look for “Input Method” among your applications, or install "
+        u"Fcitx\u00A05 or IBus.");
 }
 QString lbOK() { return Lookup(u"lbOK", u"OK"); }
 QString lbOuvrirlangues() { return Lookup(u"lbOuvrirlangues", u"Ouvrir \"Préférences Système/International/Langues\""); }

@@ -365,8 +365,10 @@ inline constexpr Default defaults[] = {
     {"lxlefichieraideestintrouvable", u"\"Hanum Help\" not found."},
     {"lxpagenonouverte", u"The page could not be opened.\rYou will find it here:"},
     {"lxpagewebnonouverte", u"The web page could not be opened.\rIts address is:"},
-    {"lxcourrielnonouvert", u"A new email could not be opened.\rYou can write to:"},
-    {"lxreglagesnonouverts", u"The language and region settings could not be opened.\rYou can open them from your desktop's own settings."},
+    {"lxcourrielnonouvert", u"Could not start a new email message.\rYou can write to:"},
+    {"lxreglagesnonouverts",
+        u"The input method settings could not be opened.\rTo type Chinese, look for “Input Method” among your applications, or install "
+        u"Fcitx\u00A05 or IBus."},
     {"lbOK", u"OK"},
     {"lbOuvrirlangues", u"Ouvrir \"Préférences Système/International/Langues\""},
     {"llangueencours", u"langue"},
