@@ -30,6 +30,7 @@ struct Open {
 struct Marks {
     QList<PageExample> examples;
     QList<PageFact> facts;
+    PageLinks links;
 };
 
 bool IsVoid(const QString &name)
@@ -168,6 +169,12 @@ public:
             }
         }
         StartFact(tag, open);
+        for (const char *link : {"href", "src"}) {
+            if (tag.attributes.contains(QLatin1String(link)))
+                links_.targets << DecodeEntities(tag.attributes.value(QLatin1String(link)), problems_, line_);
+        }
+        if (tag.attributes.contains(QStringLiteral("id")))
+            links_.ids << tag.attributes.value(QStringLiteral("id"));
         if (!tag.empty)
             stack_.append(open);
     }
@@ -196,7 +203,7 @@ public:
             if (!example.hasArabic && example.kind != PageExample::Kind::Refused)
                 problems_->append(QStringLiteral("line %1: an example without an Arabic part").arg(example.line));
         }
-        return {examples_, facts_};
+        return {examples_, facts_, links_};
     }
 
 private:
@@ -243,6 +250,7 @@ private:
     QList<Open> stack_;
     QList<PageExample> examples_;
     QList<PageFact> facts_;
+    PageLinks links_;
     int line_ = 1;
 };
 
@@ -297,5 +305,7 @@ Marks ReadMarks(const QString &html, QStringList *problems)
 QList<PageExample> ReadPageExamples(const QString &html, QStringList *problems) { return ReadMarks(html, problems).examples; }
 
 QList<PageFact> ReadPageFacts(const QString &html, QStringList *problems) { return ReadMarks(html, problems).facts; }
+
+PageLinks ReadPageLinks(const QString &html, QStringList *problems) { return ReadMarks(html, problems).links; }
 
 } // namespace dialogs_test

@@ -47,9 +47,17 @@ struct PageFact {
     int line = 0;
 };
 
+// Where a page points: the value of every href and src, and every id that a #name can reach.
+struct PageLinks {
+    QStringList targets;
+    QStringList ids;
+};
+
 // The examples of an HTML page, in page order; what can't be read is reported in `problems`.
 QList<PageExample> ReadPageExamples(const QString &html, QStringList *problems);
 // The facts it marks, the same way.
 QList<PageFact> ReadPageFacts(const QString &html, QStringList *problems);
+// Its links and anchors, the same way.
+PageLinks ReadPageLinks(const QString &html, QStringList *problems);
 
 } // namespace dialogs_test
