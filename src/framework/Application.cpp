@@ -63,7 +63,7 @@ void PrepareApplication(const Program &program)
     QApplication::setApplicationName(program.name);
     QApplication::setApplicationDisplayName(program.name);
     // Desktops match the running windows to the installed entry of that name, icon included.
-    QApplication::setDesktopFileName(program.resourceName);
+    QApplication::setDesktopFileName(program.desktopEntry);
     QApplication::setQuitOnLastWindowClosed(false);
     SetAppResourceName(program.resourceName);
     LoadLocalization(program.fallbackLanguage);

@@ -48,8 +48,10 @@ private:
 struct Program {
     // The name its windows and message boxes show.
     QString name;
-    // Its resources are installed under share/<resourceName>; also its desktop entry's name.
+    // Its resources are installed under share/<resourceName>.
     QString resourceName;
+    // Its desktop entry is installed as share/applications/<desktopEntry>.desktop.
+    QString desktopEntry;
     // The interface texts used when none of the user's languages has a table.
     QString fallbackLanguage;
     // Makes the application object; runs once, before the Open event.

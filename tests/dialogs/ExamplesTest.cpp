@@ -14,7 +14,6 @@
 #include "window/Fpr.h"
 
 using dialogs_test::PageExample;
-using dialogs_test::UrlCatcher;
 
 namespace {
 
@@ -71,16 +70,6 @@ void ExpectWriting(const PageExample &example)
     EXPECT_EQ(Fpr()->EFca()->Text(), example.chinese) << "writing " << example.arabic.toStdString();
 }
 
-// The page that the Help menu's item opens in this interface language.
-QString OpenedPage(const QString &itemName)
-{
-    UrlCatcher catcher;
-    user::Choose(itemName);
-    if (catcher.opened.size() != 1 || !catcher.opened.first().isLocalFile())
-        return {};
-    return catcher.opened.first().toLocalFile();
-}
-
 class PageExamples : public UserFixture, public ::testing::WithParamInterface<const char *>
 {
 };
@@ -95,7 +84,7 @@ TEST_P(PageExamples, ConvertExactlyAsPrinted)
     // The Chinese interfaces offer no rules page.
     if (item == QLatin1String("aideregles") && texts::ChineseInterface())
         GTEST_SKIP() << "this interface language has no such item in the Help menu";
-    const QString path = OpenedPage(item);
+    const QString path = dialogs_test::PageOpenedBy(item);
     QFile page(path);
     ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << "no page opened by " << GetParam();
     const QString file = QFileInfo(path).fileName();

@@ -22,6 +22,15 @@ struct Open {
     bool arabic = false;
     bool italic = false;
     QString lang;
+    int fact = -1;
+    bool keyboard = false;
+    bool count = false;
+};
+
+struct Marks {
+    QList<PageExample> examples;
+    QList<PageFact> facts;
+    PageLinks links;
 };
 
 bool IsVoid(const QString &name)
@@ -105,14 +114,25 @@ public:
     void Text(const QString &raw)
     {
         const Open &top = stack_.last();
-        if (top.example < 0 || (!top.chinese && !top.arabic))
+        const bool inExample = top.example >= 0 && (top.chinese || top.arabic);
+        const bool inFact = top.fact >= 0 && (top.keyboard || top.count);
+        if (!inExample && !inFact)
             return;
         const QString text = DecodeEntities(raw, problems_, line_);
-        PageExample &example = examples_[top.example];
-        if (top.chinese)
-            example.chinese += text;
-        if (top.arabic)
-            example.arabic += text;
+        if (inExample) {
+            PageExample &example = examples_[top.example];
+            if (top.chinese)
+                example.chinese += text;
+            if (top.arabic)
+                example.arabic += text;
+        }
+        if (inFact) {
+            PageFact &fact = facts_[top.fact];
+            if (top.keyboard)
+                fact.keyboard += text;
+            if (top.count)
+                fact.count += text;
+        }
     }
 
     void Start(const Tag &tag)
@@ -148,6 +168,13 @@ public:
                 example.italic = open.italic;
             }
         }
+        StartFact(tag, open);
+        for (const char *link : {"href", "src"}) {
+            if (tag.attributes.contains(QLatin1String(link)))
+                links_.targets << DecodeEntities(tag.attributes.value(QLatin1String(link)), problems_, line_);
+        }
+        if (tag.attributes.contains(QStringLiteral("id")))
+            links_.ids << tag.attributes.value(QStringLiteral("id"));
         if (!tag.empty)
             stack_.append(open);
     }
@@ -165,8 +192,9 @@ public:
 
     void SetLine(int line) { line_ = line; }
 
-    QList<PageExample> Finish()
+    Marks Finish()
     {
+        CheckFacts();
         for (const PageExample &example : examples_) {
             if (example.kind == PageExample::Kind::Unknown)
                 problems_->append(QStringLiteral("line %1: unknown example kind \"%2\"").arg(example.line).arg(example.kindText));
@@ -175,19 +203,59 @@ public:
             if (!example.hasArabic && example.kind != PageExample::Kind::Refused)
                 problems_->append(QStringLiteral("line %1: an example without an Arabic part").arg(example.line));
         }
-        return examples_;
+        return {examples_, facts_, links_};
     }
 
 private:
+    void StartFact(const Tag &tag, Open &open)
+    {
+        if (tag.attributes.contains(QStringLiteral("data-fact"))) {
+            if (open.fact >= 0)
+                problems_->append(QStringLiteral("line %1: a fact inside another one").arg(line_));
+            PageFact fact;
+            fact.kind = tag.attributes.value(QStringLiteral("data-fact"));
+            fact.place = tag.attributes.value(QStringLiteral("data-place"));
+            fact.line = line_;
+            open.fact = int(facts_.size());
+            open.keyboard = open.count = false;
+            facts_.append(fact);
+        }
+        if (open.fact >= 0) {
+            if (tag.attributes.contains(QStringLiteral("data-keyboard")))
+                open.keyboard = true;
+            if (tag.attributes.contains(QStringLiteral("data-count")))
+                open.count = true;
+        }
+    }
+
+    // Each kind of fact has the parts that say it.
+    void CheckFacts()
+    {
+        for (const PageFact &fact : std::as_const(facts_)) {
+            const bool keys = fact.kind == QLatin1String("keys");
+            const bool folds = fact.kind == QLatin1String("folds");
+            const bool digits = fact.kind == QLatin1String("integer-digits") || fact.kind == QLatin1String("all-digits");
+            if (!keys && !folds && !digits)
+                problems_->append(QStringLiteral("line %1: unknown fact \"%2\"").arg(fact.line).arg(fact.kind));
+            if ((keys || folds) && fact.keyboard.isEmpty())
+                problems_->append(QStringLiteral("line %1: a fact of %2 that names no keyboard").arg(fact.line).arg(fact.kind));
+            if ((keys || digits) && fact.count.isEmpty())
+                problems_->append(QStringLiteral("line %1: a fact of %2 without a count").arg(fact.line).arg(fact.kind));
+            if (folds && fact.place != QLatin1String("corner") && fact.place != QLatin1String("above"))
+                problems_->append(QStringLiteral("line %1: a fold triangle at no known place \"%2\"").arg(fact.line).arg(fact.place));
+        }
+    }
+
     QStringList *problems_;
     QList<Open> stack_;
     QList<PageExample> examples_;
+    QList<PageFact> facts_;
+    PageLinks links_;
     int line_ = 1;
 };
 
-} // namespace
-
-QList<PageExample> ReadPageExamples(const QString &html, QStringList *problems)
+// Every mark of the page, examples and facts, in page order.
+Marks ReadMarks(const QString &html, QStringList *problems)
 {
     Reader reader(problems);
     int line = 1;
@@ -231,5 +299,13 @@ QList<PageExample> ReadPageExamples(const QString &html, QStringList *problems)
     }
     return reader.Finish();
 }
+
+} // namespace
+
+QList<PageExample> ReadPageExamples(const QString &html, QStringList *problems) { return ReadMarks(html, problems).examples; }
+
+QList<PageFact> ReadPageFacts(const QString &html, QStringList *problems) { return ReadMarks(html, problems).facts; }
+
+PageLinks ReadPageLinks(const QString &html, QStringList *problems) { return ReadMarks(html, problems).links; }
 
 } // namespace dialogs_test

@@ -2,6 +2,8 @@
 
 #include <QDesktopServices>
 
+#include "support/User.h"
+
 namespace dialogs_test {
 
 namespace {
@@ -18,6 +20,15 @@ UrlCatcher::~UrlCatcher()
 {
     for (const char *scheme : kSchemes)
         QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+}
+
+QString PageOpenedBy(const QString &itemName)
+{
+    UrlCatcher catcher;
+    user::Choose(itemName);
+    if (catcher.opened.size() != 1 || !catcher.opened.first().isLocalFile())
+        return {};
+    return catcher.opened.first().toLocalFile();
 }
 
 } // namespace dialogs_test

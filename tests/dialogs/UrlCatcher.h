@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QString>
 #include <QUrl>
 
 namespace dialogs_test {
@@ -20,5 +21,9 @@ public:
 public Q_SLOTS:
     void open(const QUrl &url) { opened.append(url); }
 };
+
+// The file that the menu item of that name hands to the desktop when a person chooses it;
+// nothing when it hands over no one file.
+QString PageOpenedBy(const QString &itemName);
 
 } // namespace dialogs_test

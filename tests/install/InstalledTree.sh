@@ -1,8 +1,9 @@
 #!/bin/sh
 # Installs the build into a prefix of its own, then checks the installed tree: the desktop entry
-# and the AppStream file pass their validators and name what is installed (the icon at every
-# size, the program, the entry itself), and every file of the resource folders that the program
-# loads from share/hanum is there, as it is in the repository.
+# and the AppStream file leave their validators, pedantic hints included, with nothing to say and
+# name what is installed (the icon at every size, the program, the entry itself, named after the
+# component), and every file of the resource folders that the program loads from share/hanum is
+# there, as it is in the repository.
 # usage: InstalledTree.sh CMAKE BUILD-DIR RESOURCES-DIR
 set -u
 CMAKE=$1
@@ -29,8 +30,8 @@ fi
 for tool in desktop-file-validate appstreamcli; do
     command -v $tool >/dev/null || fail "$tool is not installed (packages desktop-file-utils and appstream)"
 done
-ENTRY="$SHARE/applications/hanum.desktop"
-[ -f "$ENTRY" ] || fail "no desktop entry at share/applications/hanum.desktop"
+ENTRY="$SHARE/applications/org.example.hanum.desktop"
+[ -f "$ENTRY" ] || fail "no desktop entry at share/applications/org.example.hanum.desktop"
 if [ -f "$ENTRY" ] && command -v desktop-file-validate >/dev/null; then
     report=$(desktop-file-validate "$ENTRY" 2>&1)
     [ $? -eq 0 ] && [ -z "$report" ] || fail "desktop-file-validate: $report"
@@ -40,15 +41,18 @@ for metainfo in "$SHARE"/metainfo/*.metainfo.xml; do
     [ -f "$metainfo" ] || continue
     metainfo_count=$((metainfo_count + 1))
     if command -v appstreamcli >/dev/null; then
-        appstreamcli validate --no-net "$metainfo" >"$WORK/appstream.log" 2>&1 \
-            || fail "appstreamcli validate $(basename "$metainfo"): $(cat "$WORK/appstream.log")"
+        # The YAML report is empty when there is nothing to say, pedantic hints included.
+        report=$(appstreamcli validate --pedantic --no-net --format yaml "$metainfo" 2>&1)
+        [ $? -eq 0 ] && [ -z "$report" ] || fail "appstreamcli validate --pedantic $(basename "$metainfo"): $report"
     fi
-    # The component is found by its file name, and opens the installed desktop entry.
+    # The component is found by its file name, and opens the installed desktop entry, which
+    # is named after it.
     id=$(sed -n 's|.*<id>\(.*\)</id>.*|\1|p' "$metainfo")
     [ "$(basename "$metainfo")" = "$id.metainfo.xml" ] || fail "$(basename "$metainfo") holds the component $id"
     launchable=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' "$metainfo")
     [ -n "$launchable" ] && [ -f "$SHARE/applications/$launchable" ] \
         || fail "$(basename "$metainfo") launches \"$launchable\", which is not installed in share/applications"
+    [ "$launchable" = "$id.desktop" ] || fail "$(basename "$metainfo") launches \"$launchable\", not $id.desktop"
 done
 [ "$metainfo_count" -eq 1 ] || fail "share/metainfo holds $metainfo_count AppStream files, not one"
 
