@@ -12,7 +12,11 @@ namespace {
 std::unique_ptr<class App> application;
 }
 
-fw::Program HanumProgram() { return {QStringLiteral("Hanum"), QStringLiteral("hanum"), langues::languedesecours, Startup, Shutdown}; }
+fw::Program HanumProgram()
+{
+    return {
+        QStringLiteral("Hanum"), QStringLiteral("hanum"), QStringLiteral("icone64claire.png"), langues::languedesecours, Startup, Shutdown};
+}
 
 void Startup()
 {
