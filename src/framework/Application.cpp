@@ -25,6 +25,7 @@ void SetWindowIcon(const QString &fileName)
             QImage image;
             if (!QImageReader(file).read(&image))
                 continue;
+            // Held by its pixels (64, 128): the icon picks the size a screen's scale asks for.
             image.setDevicePixelRatio(1);
             icon.addPixmap(QPixmap::fromImage(image));
         }
