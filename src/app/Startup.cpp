@@ -14,8 +14,8 @@ std::unique_ptr<class App> application;
 
 fw::Program HanumProgram()
 {
-    return {
-        QStringLiteral("Hanum"), QStringLiteral("hanum"), QStringLiteral("org.example.hanum"), langues::languedesecours, Startup, Shutdown};
+    return {QStringLiteral("Hanum"), QStringLiteral("hanum"), QStringLiteral("org.example.hanum"), QStringLiteral("icone64claire.png"),
+        langues::languedesecours, Startup, Shutdown};
 }
 
 void Startup()

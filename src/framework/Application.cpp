@@ -1,6 +1,8 @@
 #include "Application.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QImageReader>
 #include <QThread>
 #include <QTimer>
 
@@ -11,6 +13,25 @@ namespace fw {
 
 namespace {
 Application *instance = nullptr;
+
+// Both drawings of the icon, so that a window manager takes the one with the pixels its
+// screen needs: Qt hands it the icon at each size it holds.
+void SetWindowIcon(const QString &fileName)
+{
+    QIcon icon;
+    if (const auto folder = ResourcesFolder(); folder && !fileName.isEmpty()) {
+        const QString path = folder->Child(fileName).Path();
+        for (const QString &file : {path, DoubleSizePath(path)}) {
+            QImage image;
+            if (!QImageReader(file).read(&image))
+                continue;
+            // Held by its pixels (64, 128): the icon picks the size a screen's scale asks for.
+            image.setDevicePixelRatio(1);
+            icon.addPixmap(QPixmap::fromImage(image));
+        }
+    }
+    QApplication::setWindowIcon(icon);
+}
 } // namespace
 
 Application::Application() { instance = this; }
@@ -66,6 +87,7 @@ void PrepareApplication(const Program &program)
     QApplication::setDesktopFileName(program.desktopEntry);
     QApplication::setQuitOnLastWindowClosed(false);
     SetAppResourceName(program.resourceName);
+    SetWindowIcon(program.icon);
     LoadLocalization(program.fallbackLanguage);
 }
 

@@ -52,6 +52,9 @@ struct Program {
     QString resourceName;
     // Its desktop entry is installed as share/applications/<desktopEntry>.desktop.
     QString desktopEntry;
+    // The icon of its windows: a picture of its resources folder, with its drawing at twice
+    // the size beside it (see Picture); none when the file is missing.
+    QString icon;
     // The interface texts used when none of the user's languages has a table.
     QString fallbackLanguage;
     // Makes the application object; runs once, before the Open event.
@@ -68,8 +71,8 @@ int Run(int &argc, char **argv, const Program &program);
 // QApplication they already have.
 int RunApplication(const Program &program);
 
-// What comes before start-up: the names the desktop shows and matches, and the interface
-// texts of the user's language.
+// What comes before start-up: the names and the icon the desktop shows and matches, and the
+// interface texts of the user's language.
 void PrepareApplication(const Program &program);
 // PrepareApplication, then the program's start-up: everything before the Open event.
 void StartApplication(const Program &program);

@@ -17,7 +17,11 @@ void Canvas::paintEvent(QPaintEvent *)
     if (!backdrop_)
         return;
     QPainter painter(this);
-    painter.drawPixmap(0, 0, backdrop_->Pixmap());
+    // Where the screen's scale is not the drawing's (a screen at 150 %, or a picture without
+    // its drawing at twice the size), the picture is scaled smoothly rather than by dropping
+    // or repeating pixels.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(0, 0, backdrop_->Pixmap(devicePixelRatioF()));
 }
 
 Separator::Separator(QWidget *parent) : Control<QFrame>(parent)

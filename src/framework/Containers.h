@@ -24,7 +24,8 @@ public:
     template <class W> void PlaceTop(Control<W> *control, int top) const { control->SetTop(top - Top()); }
 };
 
-// A drawing area that shows its backdrop picture at its top left corner.
+// A drawing area that shows its backdrop picture at its top left corner, drawn for the
+// screen's scale.
 class Canvas : public Control<QWidget>
 {
 public:

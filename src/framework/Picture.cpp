@@ -1,34 +1,58 @@
 #include "Picture.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 
 namespace fw {
+
+Picture::Picture(QString path, QSize size) : size_(size)
+{
+    drawings_[Double].path = DoubleSizePath(path);
+    drawings_[Normal].path = std::move(path);
+}
 
 void Picture::SetTransparent(int transparent)
 {
     if (transparent == transparent_)
         return;
     transparent_ = transparent;
-    pixmap_ = QPixmap();
+    for (Drawing &drawing : drawings_)
+        drawing.pixmap = QPixmap();
 }
 
-const QImage &Picture::Image() const
+const QImage &Picture::Image(Scale scale) const
 {
-    if (image_.isNull() && !path_.isEmpty())
-        image_.load(path_);
-    return image_;
-}
-
-const QPixmap &Picture::Pixmap() const
-{
-    if (!pixmap_.isNull())
-        return pixmap_;
-    if (transparent_ == 0) {
-        pixmap_ = QPixmap::fromImage(Image());
-        return pixmap_;
+    Drawing &drawing = drawings_[scale];
+    if (!drawing.image.isNull() || drawing.path.isEmpty() || drawing.refused)
+        return drawing.image;
+    QImageReader reader(drawing.path);
+    // A drawing at twice the size that is not of twice the size would be drawn out of place.
+    if (scale == Double && reader.size() != size_ * 2) {
+        drawing.refused = true;
+        return drawing.image;
     }
-    QImage clear = Image().convertToFormat(QImage::Format_ARGB32);
+    drawing.image = reader.read();
+    drawing.image.setDevicePixelRatio(scale == Double ? 2 : 1);
+    // The picture itself stands in for a drawing at twice the size that cannot be read, from
+    // then on: a screen repaints often, and each time would try the file again.
+    drawing.refused = scale == Double && drawing.image.isNull();
+    return drawing.image;
+}
+
+const QPixmap &Picture::Pixmap(qreal devicePixelRatio) const
+{
+    Scale scale = Normal;
+    if (devicePixelRatio > 1 && !Image(Double).isNull())
+        scale = Double;
+    Drawing &drawing = drawings_[scale];
+    if (!drawing.pixmap.isNull())
+        return drawing.pixmap;
+    if (transparent_ == 0) {
+        drawing.pixmap = QPixmap::fromImage(Image(scale));
+        return drawing.pixmap;
+    }
+    QImage clear = Image(scale).convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < clear.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(clear.scanLine(y));
         for (int x = 0; x < clear.width(); ++x) {
@@ -36,8 +60,8 @@ const QPixmap &Picture::Pixmap() const
                 line[x] = 0;
         }
     }
-    pixmap_ = QPixmap::fromImage(clear);
-    return pixmap_;
+    drawing.pixmap = QPixmap::fromImage(clear);
+    return drawing.pixmap;
 }
 
 PictureRef OpenAsPicture(const QString &path)
@@ -50,6 +74,15 @@ PictureRef OpenAsPicture(const QString &path)
     if (!reader.canRead() || !size.isValid())
         return nullptr;
     return std::make_shared<Picture>(path, size);
+}
+
+QString DoubleSizePath(const QString &path)
+{
+    const QFileInfo file(path);
+    QString name = file.completeBaseName() + QStringLiteral("@2x");
+    if (!file.suffix().isEmpty())
+        name += QLatin1Char('.') + file.suffix();
+    return QDir(file.path()).filePath(name);
 }
 
 } // namespace fw

@@ -1,9 +1,10 @@
 #!/bin/sh
 # Installs the build into a prefix of its own, then checks the installed tree: the desktop entry
 # and the AppStream file leave their validators, pedantic hints included, with nothing to say and
-# name what is installed (the icon at every size, the program, the entry itself, named after the
-# component), and every file of the resource folders that the program loads from share/hanum is
-# there, as it is in the repository.
+# name what is installed (the icon at every size and at twice every size, the program, the entry
+# itself, named after the component), and every file of the resource folders that the program
+# loads from share/hanum is there, as it is in the repository (the pictures at both their sizes
+# included).
 # usage: InstalledTree.sh CMAKE BUILD-DIR RESOURCES-DIR
 set -u
 CMAKE=$1
@@ -63,13 +64,19 @@ png_size() { # file: prints "width height" from the PNG header
 }
 if [ -f "$ENTRY" ]; then
     icon=$(sed -n 's/^Icon=//p' "$ENTRY")
+    # Each size twice: in <size>x<size> and, drawn at twice the size, in <size>x<size>@2.
     for size in 16 32 48 64 128 256; do
-        file="$SHARE/icons/hicolor/${size}x$size/apps/$icon.png"
-        if [ ! -f "$file" ]; then
-            fail "Icon=$icon: no icon of $size px at share/icons/hicolor/${size}x$size/apps/$icon.png"
-        elif [ "$(png_size "$file")" != "$size $size" ]; then
-            fail "share/icons/hicolor/${size}x$size/apps/$icon.png is $(png_size "$file" | tr ' ' x) px"
-        fi
+        for scale in 1 2; do
+            folder="${size}x$size"
+            [ "$scale" -eq 1 ] || folder="$folder@$scale"
+            pixels=$((size * scale))
+            file="$SHARE/icons/hicolor/$folder/apps/$icon.png"
+            if [ ! -f "$file" ]; then
+                fail "Icon=$icon: no icon of $pixels px at share/icons/hicolor/$folder/apps/$icon.png"
+            elif [ "$(png_size "$file")" != "$pixels $pixels" ]; then
+                fail "share/icons/hicolor/$folder/apps/$icon.png is $(png_size "$file" | tr ' ' x) px"
+            fi
+        done
     done
     program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$ENTRY")
     [ -n "$program" ] && [ -x "$PREFIX/bin/$program" ] || fail "Exec=$program: no such program in bin/"

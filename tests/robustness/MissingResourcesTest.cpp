@@ -118,9 +118,11 @@ protected:
     void SetUp() override
     {
         QDir share(harness::Share());
-        for (const char *picture :
-            {"icone64claire.png", "ImageBon.png", "ImageMauvais.png", "ImageFR.png", "ImageEN.png", "ImageTRAD.png", "ImageSIMP.png"})
-            ASSERT_TRUE(share.remove(QLatin1String(picture))) << picture;
+        // Each picture at its size and at twice its size.
+        for (const char *picture : {"icone64claire", "ImageBon", "ImageMauvais", "ImageFR", "ImageEN", "ImageTRAD", "ImageSIMP"}) {
+            for (const char *file : {".png", "@2x.png"})
+                ASSERT_TRUE(share.remove(QLatin1String(picture) + QLatin1String(file))) << picture << file;
+        }
         ASSERT_TRUE(QDir(share.filePath(QStringLiteral("Textes"))).removeRecursively());
         ASSERT_TRUE(QDir(share.filePath(QStringLiteral("translations"))).removeRecursively());
         ASSERT_TRUE(share.remove(QStringLiteral("scripts/168")));

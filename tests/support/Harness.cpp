@@ -133,6 +133,8 @@ void SetPreferences(const Preferences &p)
 
 QString TestLanguage() { return qEnvironmentVariable("TEST_INTERFACE_LANGUAGE"); }
 
+int TestScale() { return qEnvironmentVariableIsEmpty("TEST_SCALE") ? 1 : qEnvironmentVariableIntValue("TEST_SCALE"); }
+
 const char *Name(Set set)
 {
     switch (set) {

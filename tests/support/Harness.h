@@ -58,6 +58,8 @@ void SetPreferences(const Preferences &preferences);
 // "zh_CN", "zh_TW", "zh_HK", or "de" for one that has no table of its own; empty when the
 // machine's own settings apply.
 QString TestLanguage();
+// The screen's scale the test runs at: 1, or 2 as on a desktop at 200 %.
+int TestScale();
 
 // The four character sets, as the Characters menu chooses them.
 enum class Set { SimpUsual, SimpFinancial, TradUsual, TradFinancial };

@@ -18,6 +18,11 @@ int main(int argc, char **argv)
         qputenv("LC_ALL", first + ".UTF-8");
         qputenv("LANG", first + ".UTF-8");
     }
+    // The screen's scale a test runs at (device pixels per point: 2 for a desktop at 200 %),
+    // never the one of the desktop the tests are started from.
+    const QByteArray scale = qgetenv("TEST_SCALE");
+    qputenv("QT_SCALE_FACTOR", scale.isEmpty() ? QByteArray("1") : scale);
+    qunsetenv("QT_SCREEN_SCALE_FACTORS");
     // Each test process keeps its preferences in a folder of its own, never the user's.
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());

@@ -1,4 +1,6 @@
-// Draws Hanum's seven pictures into the folder given as the first argument.
+// Draws Hanum's seven pictures into the folder given as the first argument, and the
+// application icon into the third, each at its size and again at twice its size for screens
+// of two device pixels per point (name@2x.png, as Qt names them), from the same drawing.
 // All wordings are in the tables below, except the captions drawn on the Chinese
 // pages' buttons, which come from the interface tables in the folder given as the
 // second argument. A wording is fixed there and the pictures are rebuilt, never
@@ -91,8 +93,12 @@ const ExampleWords examples[] = {
 };
 
 const char *const iconFile = "icone64claire.png";
-// The same drawing at each size a desktop asks for, as hanum-<size>.png.
+// The same drawing at each size a desktop asks for, as hanum-<size>.png, and at twice each
+// size for the theme's <size>x<size>@2 folders.
 const int iconSizes[] = {16, 32, 48, 64, 128, 256};
+
+// Every picture is drawn once per scale: its layout in points, its pixels at the scale.
+const int scales[] = {1, 2};
 const char *const iconChinese = "五";
 const char *const iconArabic = "5";
 
@@ -212,18 +218,29 @@ void drawMark(QPainter &p, const QPointF &centre, qreal size, bool accepted, con
     p.restore();
 }
 
-QImage newImage(const QSize &size, QImage::Format format)
+// An image of size points at scale pixels per point: a painter on it draws in points.
+QImage newImage(const QSize &size, QImage::Format format, int scale)
 {
-    QImage image(size, format);
+    QImage image(size * scale, format);
+    image.setDevicePixelRatio(scale);
     image.setDotsPerMeterX(3780); // 96 dpi, fixed so the files do not vary
     image.setDotsPerMeterY(3780);
     image.fill(Qt::transparent);
     return image;
 }
 
+// The file of a picture drawn at that scale: ImageEN.png, ImageEN@2x.png.
+QString atScale(const QString &file, int scale)
+{
+    if (scale == 1)
+        return file;
+    const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
+    return file.left(dot) + QStringLiteral("@%1x").arg(scale) + file.mid(dot);
+}
+
 void save(const QImage &image, const QDir &folder, const QString &file)
 {
-    const QString path = folder.filePath(file);
+    const QString path = folder.filePath(atScale(file, qRound(image.devicePixelRatio())));
     if (!image.save(path, "PNG"))
         complain(QStringLiteral("cannot write %1").arg(path));
 }
@@ -238,9 +255,9 @@ void prepare(QPainter &p)
 
 // -------------------------------------------------------------------- icon
 
-QImage drawIcon(int size)
+QImage drawIcon(int size, int scale)
 {
-    QImage image = newImage(QSize(size, size), QImage::Format_ARGB32_Premultiplied);
+    QImage image = newImage(QSize(size, size), QImage::Format_ARGB32_Premultiplied, scale);
     QPainter p(&image);
     prepare(p);
     if (size != iconGrid)
@@ -280,11 +297,11 @@ QImage drawIcon(int size)
 }
 
 // The program's own icon, and the desktop's at every size.
-void makeIcons(const QDir &pictures, const QDir &icons)
+void makeIcons(const QDir &pictures, const QDir &icons, int scale)
 {
-    save(drawIcon(iconGrid), pictures, iconFile);
+    save(drawIcon(iconGrid, scale), pictures, iconFile);
     for (const int size : iconSizes)
-        save(drawIcon(size), icons, QStringLiteral("hanum-%1.png").arg(size));
+        save(drawIcon(size, scale), icons, QStringLiteral("hanum-%1.png").arg(size));
 }
 
 // ------------------------------------------------------------ illustrations
@@ -298,13 +315,13 @@ void drawField(QPainter &p, const QRectF &box)
     p.restore();
 }
 
-void makeExample(const QDir &folder, const ExampleWords &words)
+void makeExample(const QDir &folder, const ExampleWords &words, int scale)
 {
-    QImage image = newImage(exampleSize, QImage::Format_RGB32);
+    QImage image = newImage(exampleSize, QImage::Format_RGB32, scale);
     QPainter p(&image);
     prepare(p);
     const QColor ink = words.accepted ? acceptedInk : refusedInk;
-    p.fillRect(image.rect(), words.accepted ? QColor(0xE6, 0xF0, 0xE8) : QColor(0xF4, 0xE6, 0xE4));
+    p.fillRect(QRect(QPoint(0, 0), exampleSize), words.accepted ? QColor(0xE6, 0xF0, 0xE8) : QColor(0xF4, 0xE6, 0xE4));
 
     const QRectF chineseField(6, 18, 88, 44);
     const QRectF arabicField(6, 100, 88, 44);
@@ -441,12 +458,12 @@ QString tableText(const QDir &tables, const char *file, const QString &key)
     return {};
 }
 
-void makePage(const QDir &folder, const QDir &tables, const PageWords &words)
+void makePage(const QDir &folder, const QDir &tables, const PageWords &words, int scale)
 {
-    QImage image = newImage(page.size(), QImage::Format_ARGB32_Premultiplied);
+    QImage image = newImage(page.size(), QImage::Format_ARGB32_Premultiplied, scale);
     QPainter p(&image);
     prepare(p);
-    p.fillRect(image.rect(), pageColour);
+    p.fillRect(page, pageColour);
     const bool zh = words.chinese;
 
     // The message, in the band above the illustrations.
@@ -546,10 +563,13 @@ int main(int argc, char *argv[])
         }
     }
 
-    makeIcons(folder, icons);
-    for (const ExampleWords &words : examples)
-        makeExample(folder, words);
-    for (const PageWords &words : pages)
-        makePage(folder, QDir(QString::fromLocal8Bit(argv[2])), words);
+    const QDir tables(QString::fromLocal8Bit(argv[2]));
+    for (const int scale : scales) {
+        makeIcons(folder, icons, scale);
+        for (const ExampleWords &words : examples)
+            makeExample(folder, words, scale);
+        for (const PageWords &words : pages)
+            makePage(folder, tables, words, scale);
+    }
     return failed ? 1 : 0;
 }
