@@ -199,6 +199,23 @@ void ChooseSet(Set set)
     user::Choose(Usual(set) ? QStringLiteral("caracteresnotationsusuelle") : QStringLiteral("caracteresnotationfinanciere"));
 }
 
+ScopedVariable::ScopedVariable(const char *name, const QByteArray &value)
+    : name_(name), wasSet_(qEnvironmentVariableIsSet(name)), saved_(qgetenv(name))
+{
+    if (value.isNull())
+        qunsetenv(name);
+    else
+        qputenv(name, value);
+}
+
+ScopedVariable::~ScopedVariable()
+{
+    if (wasSet_)
+        qputenv(name_, saved_);
+    else
+        qunsetenv(name_);
+}
+
 QString Share() { return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/hanum")); }
 
 void RestoreShare(const QString &builtShare)

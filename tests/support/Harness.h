@@ -86,6 +86,22 @@ void AnswerModals(const std::function<void(QWidget *)> &answer);
 // The last message shown in a message box while AnswerModals was in force.
 QString LastMessage();
 
+// While it lives, the environment variable holds the value given, or is unset when the value
+// is null; it is put back as it was when it ends.
+class ScopedVariable
+{
+public:
+    ScopedVariable(const char *name, const QByteArray &value);
+    ~ScopedVariable();
+    ScopedVariable(const ScopedVariable &) = delete;
+    ScopedVariable &operator=(const ScopedVariable &) = delete;
+
+private:
+    const char *name_;
+    bool wasSet_;
+    QByteArray saved_;
+};
+
 // The resources folder of a test binary built with OWN_SHARE, and putting it back as built.
 QString Share();
 void RestoreShare(const QString &builtShare);
