@@ -10,13 +10,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <ostream>
 #include <string>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include "framework/Files.h"
@@ -92,22 +91,10 @@ void SetPermissions(const QString &path, QFileDevice::Permissions permissions) {
 constexpr QFileDevice::Permissions kReadOnlyFolder = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
 constexpr QFileDevice::Permissions kOpenFolder = kReadOnlyFolder | QFileDevice::WriteOwner;
 
-rlimit sizeLimit {};
+std::optional<harness::FullDisk> fullDisk;
 
 const Obstacle kObstacles[] = {
-    // No room for a single byte, as on a full disk: every write fails, whoever writes.
-    {"FullDisk", true,
-        [](const QString &) {
-            getrlimit(RLIMIT_FSIZE, &sizeLimit);
-            std::signal(SIGXFSZ, SIG_IGN);
-            rlimit none = sizeLimit;
-            none.rlim_cur = 0;
-            setrlimit(RLIMIT_FSIZE, &none);
-        },
-        [](const QString &) {
-            setrlimit(RLIMIT_FSIZE, &sizeLimit);
-            std::signal(SIGXFSZ, SIG_DFL);
-        },
+    {"FullDisk", true, [](const QString &) { fullDisk.emplace(); }, [](const QString &) { fullDisk.reset(); },
         [](const texts::NotSaved &words) { return Q(words.diskFull); }, true},
     {"ReadOnlyFolder", false, [](const QString &file) { SetPermissions(Folder(file), kReadOnlyFolder); },
         [](const QString &file) { SetPermissions(Folder(file), kOpenFolder); },

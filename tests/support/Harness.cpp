@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTest>
+#include <csignal>
 #include <gtest/gtest.h>
 
 #include "app/App.h"
@@ -214,6 +215,22 @@ ScopedVariable::~ScopedVariable()
         qputenv(name_, saved_);
     else
         qunsetenv(name_);
+}
+
+FullDisk::FullDisk()
+{
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    // The write then fails, rather than the signal ending the process.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit none = saved_;
+    none.rlim_cur = 0;
+    setrlimit(RLIMIT_FSIZE, &none);
+}
+
+FullDisk::~FullDisk()
+{
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, SIG_DFL);
 }
 
 QString Share() { return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/hanum")); }

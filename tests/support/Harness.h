@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <functional>
 #include <ostream>
+#include <sys/resource.h>
 
 class QWidget;
 
@@ -100,6 +101,20 @@ private:
     const char *name_;
     bool wasSet_;
     QByteArray saved_;
+};
+
+// While it lives, no file of the process can take a single byte, as on a full disk, whoever
+// runs the test; it is put back when it ends.
+class FullDisk
+{
+public:
+    FullDisk();
+    ~FullDisk();
+    FullDisk(const FullDisk &) = delete;
+    FullDisk &operator=(const FullDisk &) = delete;
+
+private:
+    rlimit saved_ {};
 };
 
 // The resources folder of a test binary built with OWN_SHARE, and putting it back as built.
