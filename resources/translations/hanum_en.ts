@@ -206,8 +206,10 @@ To type Chinese, look for “Input Method” among your applications, or install
         <translation>A folder of the same name is in its place.</translation>
     </message>
     <message id="langues.lxaucundossierpreferences">
-        <source>Your preferences could not be saved: neither XDG_CONFIG_HOME nor HOME names a folder for them.</source>
-        <translation>Your preferences could not be saved: neither XDG_CONFIG_HOME nor HOME names a folder for them.</translation>
+        <source>Your preferences could not be saved:
+neither XDG_CONFIG_HOME nor HOME names a folder for them.</source>
+        <translation>Your preferences could not be saved:
+neither XDG_CONFIG_HOME nor HOME names a folder for them.</translation>
     </message>
     <message id="langues.lbOK">
         <source>OK</source>

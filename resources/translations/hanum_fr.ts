@@ -206,8 +206,10 @@ Pour taper du chinois, cherchez « Méthode de saisie » dans vos applications
         <translation>Un dossier du même nom occupe sa place.</translation>
     </message>
     <message id="langues.lxaucundossierpreferences">
-        <source>Your preferences could not be saved: neither XDG_CONFIG_HOME nor HOME names a folder for them.</source>
-        <translation>Vos préférences n'ont pas pu être enregistrées : ni XDG_CONFIG_HOME ni HOME n'indique de dossier où les garder.</translation>
+        <source>Your preferences could not be saved:
+neither XDG_CONFIG_HOME nor HOME names a folder for them.</source>
+        <translation>Vos préférences n'ont pas pu être enregistrées :
+ni XDG_CONFIG_HOME ni HOME n'indique de dossier où les garder.</translation>
     </message>
     <message id="langues.lbOK">
         <source>OK</source>

@@ -207,8 +207,10 @@ To type Chinese, look for “Input Method” among your applications, or install
         <translation>此处已有同名的文件夹。</translation>
     </message>
     <message id="langues.lxaucundossierpreferences">
-        <source>Your preferences could not be saved: neither XDG_CONFIG_HOME nor HOME names a folder for them.</source>
-        <translation>无法保存偏好设置：XDG_CONFIG_HOME 和 HOME 都没有指定保存它们的文件夹。</translation>
+        <source>Your preferences could not be saved:
+neither XDG_CONFIG_HOME nor HOME names a folder for them.</source>
+        <translation>无法保存偏好设置：
+XDG_CONFIG_HOME 和 HOME 都未指定文件夹。</translation>
     </message>
     <message id="langues.lbOK">
         <source>OK</source>

@@ -207,8 +207,10 @@ To type Chinese, look for “Input Method” among your applications, or install
         <translation>此處已有同名的資料夾。</translation>
     </message>
     <message id="langues.lxaucundossierpreferences">
-        <source>Your preferences could not be saved: neither XDG_CONFIG_HOME nor HOME names a folder for them.</source>
-        <translation>無法儲存偏好設定：XDG_CONFIG_HOME 和 HOME 都沒有指定儲存它們的資料夾。</translation>
+        <source>Your preferences could not be saved:
+neither XDG_CONFIG_HOME nor HOME names a folder for them.</source>
+        <translation>無法儲存偏好設定：
+XDG_CONFIG_HOME 和 HOME 都未指定資料夾。</translation>
     </message>
     <message id="langues.lbOK">
         <source>OK</source>

@@ -76,7 +76,7 @@ QString lxdossieralaplace() { return Lookup(u"lxdossieralaplace", u"A folder of 
 QString lxaucundossierpreferences()
 {
     return Lookup(
-        u"lxaucundossierpreferences", u"Your preferences could not be saved: neither XDG_CONFIG_HOME nor HOME names a folder for them.");
+        u"lxaucundossierpreferences", u"Your preferences could not be saved:\rneither XDG_CONFIG_HOME nor HOME names a folder for them.");
 }
 QString lbOK() { return Lookup(u"lbOK", u"OK"); }
 QString lbOuvrirlangues() { return Lookup(u"lbOuvrirlangues", u"Ouvrir \"Préférences Système/International/Langues\""); }

@@ -146,7 +146,7 @@ inline constexpr Sentences sentences[] = {
         {u"Version 1.0", u"Hanum is freeware.\nShare it freely with anyone who counts in Chinese."},
         {u"Your preferences could not be saved in this file:", u"You are not allowed to write there.", u"The disk is full.",
             u"A folder of the same name is in its place.",
-            u"Your preferences could not be saved: neither XDG_CONFIG_HOME nor HOME names a folder for them."},
+            u"Your preferences could not be saved:\nneither XDG_CONFIG_HOME nor HOME names a folder for them."},
         "ImageEN.png",
     },
     {
@@ -195,7 +195,7 @@ inline constexpr Sentences sentences[] = {
         {u"Version 1.0", u"Hanum est un logiciel gratuit.\nPartagez-le librement avec tous ceux qui comptent en chinois."},
         {u"Vos préférences n'ont pas pu être enregistrées dans ce fichier\u00A0:", u"Vous n'avez pas le droit d'y écrire.",
             u"Le disque est plein.", u"Un dossier du même nom occupe sa place.",
-            u"Vos préférences n'ont pas pu être enregistrées\u00A0: ni XDG_CONFIG_HOME ni HOME n'indique de dossier où les garder."},
+            u"Vos préférences n'ont pas pu être enregistrées\u00A0:\nni XDG_CONFIG_HOME ni HOME n'indique de dossier où les garder."},
         "ImageFR.png",
     },
     {
@@ -228,7 +228,7 @@ inline constexpr Sentences sentences[] = {
         {u"偏好设置", u"“欢迎”窗口", u"启动 Hanum 时：", u"显示“欢迎”窗口", u"不显示“欢迎”窗口", u"启动时使用的数字写法", u"默认"},
         {u"版本 1.0", u"Hanum 是免费软件。\n欢迎分享给所有读写中文数字的人。"},
         {u"无法将偏好设置保存到此文件：", u"你没有在此处写入的权限。", u"磁盘已满。", u"此处已有同名的文件夹。",
-            u"无法保存偏好设置：XDG_CONFIG_HOME 和 HOME 都没有指定保存它们的文件夹。"},
+            u"无法保存偏好设置：\nXDG_CONFIG_HOME 和 HOME 都未指定文件夹。"},
         "ImageSIMP.png",
     },
     {
@@ -261,7 +261,7 @@ inline constexpr Sentences sentences[] = {
         {u"偏好設定", u"「歡迎」視窗", u"啟動 Hanum 時：", u"顯示「歡迎」視窗", u"不顯示「歡迎」視窗", u"啟動時使用的數字寫法", u"預設"},
         {u"版本 1.0", u"Hanum 是免費軟體。\n歡迎分享給所有讀寫中文數字的人。"},
         {u"無法將偏好設定儲存到此檔案：", u"你沒有在此處寫入的權限。", u"磁碟已滿。", u"此處已有同名的資料夾。",
-            u"無法儲存偏好設定：XDG_CONFIG_HOME 和 HOME 都沒有指定儲存它們的資料夾。"},
+            u"無法儲存偏好設定：\nXDG_CONFIG_HOME 和 HOME 都未指定資料夾。"},
         "ImageTRAD.png",
     },
 };
@@ -394,7 +394,7 @@ inline constexpr Default defaults[] = {
     {"lxecritureinterdite", u"You are not allowed to write there."},
     {"lxdisqueplein", u"The disk is full."},
     {"lxdossieralaplace", u"A folder of the same name is in its place."},
-    {"lxaucundossierpreferences", u"Your preferences could not be saved: neither XDG_CONFIG_HOME nor HOME names a folder for them."},
+    {"lxaucundossierpreferences", u"Your preferences could not be saved:\rneither XDG_CONFIG_HOME nor HOME names a folder for them."},
     {"lbOK", u"OK"},
     {"lbOuvrirlangues", u"Ouvrir \"Préférences Système/International/Langues\""},
     {"llangueencours", u"langue"},
