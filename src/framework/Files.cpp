@@ -15,6 +15,8 @@ namespace fw {
 
 namespace {
 
+using FileStatus = struct stat;
+
 StoreFailure FailureOf(int error)
 {
     switch (error) {
@@ -36,8 +38,7 @@ StoreFailure FailureOf(int error)
 // Makes the folder and every missing one above it; gives 0, or the error that stopped it.
 int MakeFolders(const QByteArray &path)
 {
-    struct stat found {
-    };
+    FileStatus found {};
     if (::stat(path.constData(), &found) == 0)
         return S_ISDIR(found.st_mode) ? 0 : ENOTDIR;
     const qsizetype slash = path.lastIndexOf('/');
@@ -78,8 +79,7 @@ bool WriteAll(int fd, const QByteArray &bytes)
 int ReplaceFile(const QByteArray &path, const QByteArray &bytes)
 {
     // A file that its owner made read-only keeps its contents.
-    struct stat found {
-    };
+    FileStatus found {};
     if (::lstat(path.constData(), &found) == 0 && S_ISREG(found.st_mode) && ::faccessat(AT_FDCWD, path.constData(), W_OK, AT_EACCESS) != 0)
         return errno;
     QByteArray temporary = path + ".XXXXXX";

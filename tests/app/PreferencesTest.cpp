@@ -145,10 +145,12 @@ const QByteArray kOwnWords("the user's own words\n");
 int pipeReader = -1;
 const dev_t kNullDevice = makedev(1, 3);
 
-struct stat Status(const QString &path)
+using FileStatus = struct stat;
+
+// What the path names itself, not what a link there points to; a mode of 0 when nothing is there.
+FileStatus Status(const QString &path)
 {
-    struct stat found {
-    };
+    FileStatus found {};
     if (::lstat(QFile::encodeName(path).constData(), &found) != 0)
         found.st_mode = 0;
     return found;
@@ -186,7 +188,7 @@ const LinkTarget kLinkTargets[] = {
         }},
     {"DeviceNode", true, [](const QString &path) { return ::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0600, kNullDevice) == 0; },
         [](const QString &path) -> std::string {
-            const struct stat found = Status(path);
+            const FileStatus found = Status(path);
             return S_ISCHR(found.st_mode) && found.st_rdev == kNullDevice ? "" : "no longer the device node";
         }},
 };
