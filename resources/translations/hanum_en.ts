@@ -189,6 +189,28 @@ To type Chinese, look for “Input Method” among your applications, or install
         <translation>The input method settings could not be opened.
 To type Chinese, look for “Input Method” among your applications, or install Fcitx 5 or IBus.</translation>
     </message>
+    <message id="langues.lxpreferencesnonenregistrees">
+        <source>Your preferences could not be saved in this file:</source>
+        <translation>Your preferences could not be saved in this file:</translation>
+    </message>
+    <message id="langues.lxecritureinterdite">
+        <source>You are not allowed to write there.</source>
+        <translation>You are not allowed to write there.</translation>
+    </message>
+    <message id="langues.lxdisqueplein">
+        <source>The disk is full.</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message id="langues.lxdossieralaplace">
+        <source>A folder of the same name is in its place.</source>
+        <translation>A folder of the same name is in its place.</translation>
+    </message>
+    <message id="langues.lxaucundossierpreferences">
+        <source>Your preferences could not be saved:
+neither XDG_CONFIG_HOME nor HOME names a folder for them.</source>
+        <translation>Your preferences could not be saved:
+neither XDG_CONFIG_HOME nor HOME names a folder for them.</translation>
+    </message>
     <message id="langues.lbOK">
         <source>OK</source>
         <translation>OK</translation>

@@ -189,6 +189,28 @@ To type Chinese, look for “Input Method” among your applications, or install
         <translation>Les paramètres de saisie n'ont pas pu être ouverts.
 Pour taper du chinois, cherchez « Méthode de saisie » dans vos applications, sinon installez Fcitx 5 ou IBus.</translation>
     </message>
+    <message id="langues.lxpreferencesnonenregistrees">
+        <source>Your preferences could not be saved in this file:</source>
+        <translation>Vos préférences n'ont pas pu être enregistrées dans ce fichier :</translation>
+    </message>
+    <message id="langues.lxecritureinterdite">
+        <source>You are not allowed to write there.</source>
+        <translation>Vous n'avez pas le droit d'y écrire.</translation>
+    </message>
+    <message id="langues.lxdisqueplein">
+        <source>The disk is full.</source>
+        <translation>Le disque est plein.</translation>
+    </message>
+    <message id="langues.lxdossieralaplace">
+        <source>A folder of the same name is in its place.</source>
+        <translation>Un dossier du même nom occupe sa place.</translation>
+    </message>
+    <message id="langues.lxaucundossierpreferences">
+        <source>Your preferences could not be saved:
+neither XDG_CONFIG_HOME nor HOME names a folder for them.</source>
+        <translation>Vos préférences n'ont pas pu être enregistrées :
+ni XDG_CONFIG_HOME ni HOME n'indique de dossier où les garder.</translation>
+    </message>
     <message id="langues.lbOK">
         <source>OK</source>
         <translation>OK</translation>

@@ -190,6 +190,28 @@ To type Chinese, look for “Input Method” among your applications, or install
         <translation>无法打开键盘与输入法设置。
 要输入中文，请在应用程序中查找“输入法”，也可以安装 Fcitx 5 或 IBus。</translation>
     </message>
+    <message id="langues.lxpreferencesnonenregistrees">
+        <source>Your preferences could not be saved in this file:</source>
+        <translation>无法将偏好设置保存到此文件：</translation>
+    </message>
+    <message id="langues.lxecritureinterdite">
+        <source>You are not allowed to write there.</source>
+        <translation>你没有在此处写入的权限。</translation>
+    </message>
+    <message id="langues.lxdisqueplein">
+        <source>The disk is full.</source>
+        <translation>磁盘已满。</translation>
+    </message>
+    <message id="langues.lxdossieralaplace">
+        <source>A folder of the same name is in its place.</source>
+        <translation>此处已有同名的文件夹。</translation>
+    </message>
+    <message id="langues.lxaucundossierpreferences">
+        <source>Your preferences could not be saved:
+neither XDG_CONFIG_HOME nor HOME names a folder for them.</source>
+        <translation>无法保存偏好设置：
+XDG_CONFIG_HOME 和 HOME 都未指定文件夹。</translation>
+    </message>
     <message id="langues.lbOK">
         <source>OK</source>
         <translation>确定</translation>

@@ -190,6 +190,28 @@ To type Chinese, look for “Input Method” among your applications, or install
         <translation>無法開啟鍵盤與輸入法設定。
 要輸入中文，請在應用程式中尋找「輸入法」，也可以安裝 Fcitx 5 或 IBus。</translation>
     </message>
+    <message id="langues.lxpreferencesnonenregistrees">
+        <source>Your preferences could not be saved in this file:</source>
+        <translation>無法將偏好設定儲存到此檔案：</translation>
+    </message>
+    <message id="langues.lxecritureinterdite">
+        <source>You are not allowed to write there.</source>
+        <translation>你沒有在此處寫入的權限。</translation>
+    </message>
+    <message id="langues.lxdisqueplein">
+        <source>The disk is full.</source>
+        <translation>磁碟已滿。</translation>
+    </message>
+    <message id="langues.lxdossieralaplace">
+        <source>A folder of the same name is in its place.</source>
+        <translation>此處已有同名的資料夾。</translation>
+    </message>
+    <message id="langues.lxaucundossierpreferences">
+        <source>Your preferences could not be saved:
+neither XDG_CONFIG_HOME nor HOME names a folder for them.</source>
+        <translation>無法儲存偏好設定：
+XDG_CONFIG_HOME 和 HOME 都未指定資料夾。</translation>
+    </message>
     <message id="langues.lbOK">
         <source>OK</source>
         <translation>確定</translation>

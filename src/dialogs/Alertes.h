@@ -7,3 +7,8 @@
 // is one, goes on a line of its own under the message, so that the user can open it
 // another way.
 void alertenonouvert(const QString &message, const QString &adresse = QString());
+
+// Tells the user, in the same kind of alert, that the preferences could not be saved: the
+// file's path and the reason each on a line of their own under the message. Without a path,
+// that no folder is known to keep them in.
+void alertepreferencesnonenregistrees(const QString &chemin = QString(), const QString &raison = QString());

@@ -4,6 +4,7 @@
 
 #include "app/App.h"
 #include "app/Pictures.h"
+#include "app/Preferences.h"
 #include "dialogs/Alertes.h"
 #include "dialogs/WelcomeLayout.h"
 #include "framework/Resources.h"
@@ -76,6 +77,8 @@ void Fbienvenueavec::PushButton2_Action()
 {
     if (CheckBox1()->Value())
         App()->preflueafficherbienvenue = false;
+    // Closing saves once more: a save that fails is told once for the click.
+    const OneSaveAction oneClick;
     App()->sauverpref();
     ::Fbienvenueavec()->Close();
 }

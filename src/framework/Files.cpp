@@ -2,12 +2,103 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QUrl>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "Processes.h"
 
 namespace fw {
+
+namespace {
+
+using FileStatus = struct stat;
+
+StoreFailure FailureOf(int error)
+{
+    switch (error) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return {StoreFailure::NotAllowed, {}};
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return {StoreFailure::DiskFull, {}};
+    case EISDIR:
+        return {StoreFailure::FolderInItsPlace, {}};
+    default:
+        return {StoreFailure::Other, QString::fromLocal8Bit(std::strerror(error))};
+    }
+}
+
+// Makes the folder and every missing one above it; gives 0, or the error that stopped it.
+int MakeFolders(const QByteArray &path)
+{
+    FileStatus found {};
+    if (::stat(path.constData(), &found) == 0)
+        return S_ISDIR(found.st_mode) ? 0 : ENOTDIR;
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash > 0) {
+        if (const int error = MakeFolders(path.left(slash)))
+            return error;
+    }
+    if (::mkdir(path.constData(), 0777) == 0)
+        return 0;
+    // Made meanwhile by someone else.
+    const int error = errno;
+    return error == EEXIST && ::stat(path.constData(), &found) == 0 && S_ISDIR(found.st_mode) ? 0 : error;
+}
+
+// Every byte, through interrupted writes; false with errno set when they do not all go.
+bool WriteAll(int fd, const QByteArray &bytes)
+{
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        written += n;
+    }
+    return true;
+}
+
+// Stores the bytes under the path; gives 0, or the error that stopped it. They go to a new file
+// of ours beside the path, which takes the name only once they are on disk: rename replaces
+// the name itself, never what a link there points to, and writes to no pipe or device that
+// bore it. Qt's QSaveFile would follow a link there (and its target could be anywhere), and a
+// check for a link before writing could be overtaken by a link made in between.
+int ReplaceFile(const QByteArray &path, const QByteArray &bytes)
+{
+    // A file that its owner made read-only keeps its contents.
+    FileStatus found {};
+    if (::lstat(path.constData(), &found) == 0 && S_ISREG(found.st_mode) && ::faccessat(AT_FDCWD, path.constData(), W_OK, AT_EACCESS) != 0)
+        return errno;
+    QByteArray temporary = path + ".XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    int error = 0;
+    if (!WriteAll(fd, bytes) || ::fsync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error == 0 && ::rename(temporary.constData(), path.constData()) != 0)
+        error = errno;
+    if (error != 0)
+        ::unlink(temporary.constData());
+    return error;
+}
+
+} // namespace
 
 std::unique_ptr<BinaryStream> BinaryStream::ForReading(const QString &path)
 {
@@ -21,22 +112,16 @@ std::unique_ptr<BinaryStream> BinaryStream::ForReading(const QString &path)
 
 std::unique_ptr<BinaryStream> BinaryStream::ForWriting(const QString &path)
 {
-    auto file = std::make_unique<QSaveFile>(path);
-    if (!file->open(QIODevice::WriteOnly))
-        return nullptr;
     std::unique_ptr<BinaryStream> stream(new BinaryStream);
-    stream->out_ = std::move(file);
+    stream->writing_ = true;
+    stream->path_ = path;
     return stream;
 }
 
 void BinaryStream::WriteBoolean(bool value)
 {
-    if (!out_ || !ok_)
-        return;
-    const char byte = value ? 1 : 0;
-    // A full disk can take fewer bytes than asked without reporting an error.
-    if (out_->write(&byte, 1) != 1)
-        ok_ = false;
+    if (writing_)
+        bytes_.append(value ? '\1' : '\0');
 }
 
 bool BinaryStream::ReadBoolean()
@@ -56,17 +141,14 @@ bool BinaryStream::Close()
         in_.reset();
         return ok_;
     }
-    if (!out_)
+    if (!writing_)
         return false;
-    bool stored = false;
-    // The bytes wait in a buffer until now, and QSaveFile does not count a failed flush as a
-    // write error: it would put the empty file in place of the previous one (a full disk).
-    if (ok_ && out_->flush())
-        stored = out_->commit();
-    else
-        out_->cancelWriting();
-    out_.reset();
-    return stored;
+    writing_ = false;
+    const int error = ReplaceFile(QFile::encodeName(path_), bytes_);
+    bytes_.clear();
+    if (error != 0)
+        failure_ = FailureOf(error);
+    return error == 0;
 }
 
 QString FolderItem::Name() const { return QFileInfo(path_).fileName(); }
@@ -84,7 +166,13 @@ bool FolderItem::Delete() const
     return QFile::remove(path_);
 }
 
-bool FolderItem::CreateAsFolder() const { return QDir().mkpath(path_); }
+bool FolderItem::CreateAsFolder(StoreFailure *failure) const
+{
+    const int error = MakeFolders(QFile::encodeName(QDir::cleanPath(path_)));
+    if (error != 0 && failure)
+        *failure = FailureOf(error);
+    return error == 0;
+}
 
 std::unique_ptr<BinaryStream> FolderItem::CreateBinaryFile(const QString &) const
 {
@@ -103,12 +191,18 @@ PictureRef FolderItem::OpenAsPicture() const { return fw::OpenAsPicture(path_); 
 
 void FolderItem::Launch(std::function<void()> notOpened) const { OpenWithDesktop(QUrl::fromLocalFile(path_), path_, std::move(notOpened)); }
 
+// As the XDG base-directory rules have it. QStandardPaths takes a relative XDG_CONFIG_HOME
+// from the working folder, and without HOME it answers "/.config".
 std::optional<FolderItem> PreferencesFolder()
 {
-    const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    if (path.isEmpty())
-        return std::nullopt;
-    return FolderItem(path);
+    const auto absolute = [](const QString &path) { return path.startsWith(QLatin1Char('/')); };
+    const QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (absolute(configHome))
+        return FolderItem(QDir::cleanPath(configHome));
+    const QString home = qEnvironmentVariable("HOME");
+    if (absolute(home))
+        return FolderItem(QDir::cleanPath(home + QStringLiteral("/.config")));
+    return std::nullopt;
 }
 
 } // namespace fw

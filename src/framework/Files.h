@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QByteArray>
 #include <QFile>
-#include <QSaveFile>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -11,8 +11,19 @@
 
 namespace fw {
 
-// A stream over a binary file. A stream made for writing replaces the file only when it
-// is closed and every byte went to disk; until then the previous file stays whole.
+// What kept a file or a folder from being made: the causes a person can be told in their own
+// language, and the system's own words for any other.
+struct StoreFailure {
+    enum Cause { None, NotAllowed, DiskFull, FolderInItsPlace, Other };
+    Cause cause = None;
+    QString systemWords;
+};
+
+// A stream over a binary file. A stream made for writing keeps its bytes until it is closed;
+// then they go to a new file beside the path, which takes the name only once every byte is on
+// disk. Until then the previous file stays whole; then whatever bore the name (a file, a link,
+// a pipe, a device) loses it without being written to, so a link's target stays as it was. A
+// file that its owner made read-only is not replaced.
 class BinaryStream
 {
 public:
@@ -23,18 +34,23 @@ public:
     void WriteBoolean(bool value);
     bool ReadBoolean();
 
-    // False once a read went past the end or a write fell short.
+    // False once a read went past the end.
     bool Ok() const { return ok_; }
 
     // Ends the stream; for writing, reports whether the whole file was stored.
     bool Close();
+    // Why a stream for writing stored nothing when it closed.
+    const StoreFailure &Failure() const { return failure_; }
 
 private:
     BinaryStream() = default;
 
     std::unique_ptr<QFile> in_;
-    std::unique_ptr<QSaveFile> out_;
+    bool writing_ = false;
+    QString path_;
+    QByteArray bytes_;
     bool ok_ = true;
+    StoreFailure failure_;
 };
 
 // An item of the file system, which may or may not exist.
@@ -49,11 +65,13 @@ public:
     bool IsFolder() const;
     FolderItem Child(const QString &name) const;
     bool Delete() const;
-    // Makes this folder, and any missing folder above it.
-    bool CreateAsFolder() const;
+    // Makes this folder, and any missing folder above it; true when it is there already. When
+    // it cannot, `failure` (if given) tells why.
+    bool CreateAsFolder(StoreFailure *failure = nullptr) const;
 
-    // Nothing when the file cannot be made or opened.
+    // A stream that makes the file when it closes, and the reason there when it cannot.
     std::unique_ptr<BinaryStream> CreateBinaryFile(const QString &fileType) const;
+    // Nothing when the item is no file (a link to one is followed) or cannot be opened.
     std::unique_ptr<BinaryStream> OpenAsBinaryFile() const;
     PictureRef OpenAsPicture() const;
 
@@ -65,7 +83,8 @@ private:
     QString path_;
 };
 
-// The user's preferences folder (XDG_CONFIG_HOME or ~/.config); nothing when none is known.
+// The user's preferences folder: XDG_CONFIG_HOME when it is an absolute path, else the folder
+// .config of HOME when that is one; nothing when neither names a folder.
 std::optional<FolderItem> PreferencesFolder();
 
 } // namespace fw

@@ -66,6 +66,18 @@ QString lxreglagesnonouverts()
         u"The input method settings could not be opened.\rTo type Chinese, look for “Input Method” among your applications, or install "
         u"Fcitx\u00A05 or IBus.");
 }
+QString lxpreferencesnonenregistrees()
+{
+    return Lookup(u"lxpreferencesnonenregistrees", u"Your preferences could not be saved in this file:");
+}
+QString lxecritureinterdite() { return Lookup(u"lxecritureinterdite", u"You are not allowed to write there."); }
+QString lxdisqueplein() { return Lookup(u"lxdisqueplein", u"The disk is full."); }
+QString lxdossieralaplace() { return Lookup(u"lxdossieralaplace", u"A folder of the same name is in its place."); }
+QString lxaucundossierpreferences()
+{
+    return Lookup(
+        u"lxaucundossierpreferences", u"Your preferences could not be saved:\rneither XDG_CONFIG_HOME nor HOME names a folder for them.");
+}
 QString lbOK() { return Lookup(u"lbOK", u"OK"); }
 QString lbOuvrirlangues() { return Lookup(u"lbOuvrirlangues", u"Ouvrir \"Préférences Système/International/Langues\""); }
 QString llangueencours() { return Lookup(u"llangueencours", u"langue"); }

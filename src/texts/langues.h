@@ -53,6 +53,14 @@ QString lxpagenonouverte();
 QString lxpagewebnonouverte();
 QString lxcourrielnonouvert();
 QString lxreglagesnonouverts();
+// Said when the preferences could not be saved: the first is followed by the file's path and,
+// on a line of its own, one of the three reasons or the system's own words; the last stands
+// alone when no folder is known for them.
+QString lxpreferencesnonenregistrees();
+QString lxecritureinterdite();
+QString lxdisqueplein();
+QString lxdossieralaplace();
+QString lxaucundossierpreferences();
 QString lbOK();
 QString lbOuvrirlangues();
 QString llangueencours();

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -15,9 +16,11 @@
 #include <QTest>
 #include <QTextLayout>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "app/App.h"
 #include "dialogs/Fbienvenueavec.h"
+#include "framework/Files.h"
 #include "support/Harness.h"
 #include "support/Scripts.h"
 #include "support/Texts.h"
@@ -316,4 +319,47 @@ TEST_F(TextFit, EveryAlert)
     // The Chinese interfaces do not offer the rules.
     if (!texts::ChineseInterface())
         ExpectAlertFits([] { user::Choose(QStringLiteral("aideregles")); }, "rules page missing");
+}
+
+// A save that fails, with OK in the preferences dialog, for every reason that a user of this
+// machine can meet: a read-only folder stops no root.
+TEST_F(TextFit, TheAlertsOfAFailedSave)
+{
+    harness::LaunchWith(true, true);
+    const auto save = [] {
+        user::Choose(QStringLiteral("preferences"));
+        QWidget *dialog = user::WindowOnScreen("FPreferences");
+        ASSERT_NE(dialog, nullptr);
+        user::Click(dialog->findChild<QWidget *>(QStringLiteral("PBOK")));
+    };
+    const QString file = harness::PreferencesPath();
+    const QString folder = QFileInfo(file).path();
+
+    ASSERT_TRUE(QDir().mkdir(file));
+    ExpectAlertFits(save, "a folder in the file's place");
+    QDir().rmdir(file);
+    {
+        const harness::FullDisk full;
+        ExpectAlertFits(save, "full disk");
+    }
+    // The configuration folder cannot be made: the reason is the system's own.
+    {
+        ASSERT_TRUE(QDir().rename(folder, folder + QStringLiteral(".away")));
+        QFile(folder).open(QIODevice::WriteOnly);
+        ExpectAlertFits(save, "a file in the folder's place");
+        QFile::remove(folder);
+        ASSERT_TRUE(QDir().rename(folder + QStringLiteral(".away"), folder));
+    }
+    {
+        const harness::ScopedVariable home("HOME", QByteArray());
+        const harness::ScopedVariable configHome("XDG_CONFIG_HOME", QByteArray());
+        // Nothing is done that could make a folder in /.
+        ASSERT_FALSE(fw::PreferencesFolder().has_value());
+        ExpectAlertFits(save, "no folder");
+    }
+    if (geteuid() != 0) {
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        ExpectAlertFits(save, "read-only folder");
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
 }

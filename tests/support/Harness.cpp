@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTest>
+#include <csignal>
 #include <gtest/gtest.h>
 
 #include "app/App.h"
@@ -199,6 +200,39 @@ void ChooseSet(Set set)
         script = QString::fromUtf16(traditionalInterface ? u"caracteresChinoissimplifié1" : u"caracteresChinoissimplifié");
     user::Choose(script);
     user::Choose(Usual(set) ? QStringLiteral("caracteresnotationsusuelle") : QStringLiteral("caracteresnotationfinanciere"));
+}
+
+ScopedVariable::ScopedVariable(const char *name, const QByteArray &value)
+    : name_(name), wasSet_(qEnvironmentVariableIsSet(name)), saved_(qgetenv(name))
+{
+    if (value.isNull())
+        qunsetenv(name);
+    else
+        qputenv(name, value);
+}
+
+ScopedVariable::~ScopedVariable()
+{
+    if (wasSet_)
+        qputenv(name_, saved_);
+    else
+        qunsetenv(name_);
+}
+
+FullDisk::FullDisk()
+{
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    // The write then fails, rather than the signal ending the process.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit none = saved_;
+    none.rlim_cur = 0;
+    setrlimit(RLIMIT_FSIZE, &none);
+}
+
+FullDisk::~FullDisk()
+{
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, SIG_DFL);
 }
 
 QString Share() { return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/hanum")); }

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <functional>
 #include <ostream>
+#include <sys/resource.h>
 
 class QWidget;
 
@@ -87,6 +88,36 @@ void ChooseSet(Set set);
 void AnswerModals(const std::function<void(QWidget *)> &answer);
 // The last message shown in a message box while AnswerModals was in force.
 QString LastMessage();
+
+// While it lives, the environment variable holds the value given, or is unset when the value
+// is null; it is put back as it was when it ends.
+class ScopedVariable
+{
+public:
+    ScopedVariable(const char *name, const QByteArray &value);
+    ~ScopedVariable();
+    ScopedVariable(const ScopedVariable &) = delete;
+    ScopedVariable &operator=(const ScopedVariable &) = delete;
+
+private:
+    const char *name_;
+    bool wasSet_;
+    QByteArray saved_;
+};
+
+// While it lives, no file of the process can take a single byte, as on a full disk, whoever
+// runs the test; it is put back when it ends.
+class FullDisk
+{
+public:
+    FullDisk();
+    ~FullDisk();
+    FullDisk(const FullDisk &) = delete;
+    FullDisk &operator=(const FullDisk &) = delete;
+
+private:
+    rlimit saved_ {};
+};
 
 // The resources folder of a test binary built with OWN_SHARE, and putting it back as built.
 QString Share();

@@ -55,6 +55,16 @@ struct PreferencesWords {
     const char16_t *title, *welcomeHeading, *whenOpening, *show, *doNotShow, *charactersHeading, *byDefault;
 };
 
+// The alert of a save that failed: its first words, then the file's path and the reason, each
+// on a line of its own; the words when no folder is known stand alone.
+struct NotSaved {
+    const char16_t *head;
+    const char16_t *notAllowed;
+    const char16_t *diskFull;
+    const char16_t *folderInItsPlace;
+    const char16_t *noFolder;
+};
+
 struct About {
     const char16_t *version;
     const char16_t *credit; // its line break shown as "\n"
@@ -86,6 +96,7 @@ struct Sentences {
     SetWords setWords;
     PreferencesWords preferences;
     About about;
+    NotSaved notSaved;
     const char *welcomePage; // the picture file of the welcome window's page
 };
 
@@ -133,6 +144,9 @@ inline constexpr Sentences sentences[] = {
         {u"Preferences", u"“Welcome” window", u"When Hanum opens:", u"show the “Welcome” window", u"do not show the “Welcome” window",
             u"Characters when Hanum opens", u"Default"},
         {u"Version 1.0", u"Hanum is freeware.\nShare it freely with anyone who counts in Chinese."},
+        {u"Your preferences could not be saved in this file:", u"You are not allowed to write there.", u"The disk is full.",
+            u"A folder of the same name is in its place.",
+            u"Your preferences could not be saved:\nneither XDG_CONFIG_HOME nor HOME names a folder for them."},
         "ImageEN.png",
     },
     {
@@ -179,6 +193,9 @@ inline constexpr Sentences sentences[] = {
             u"afficher la fenêtre «\u00A0Bienvenue\u00A0»", u"ne pas afficher la fenêtre «\u00A0Bienvenue\u00A0»",
             u"Caractères à l'ouverture de Hanum", u"Par défaut"},
         {u"Version 1.0", u"Hanum est un logiciel gratuit.\nPartagez-le librement avec tous ceux qui comptent en chinois."},
+        {u"Vos préférences n'ont pas pu être enregistrées dans ce fichier\u00A0:", u"Vous n'avez pas le droit d'y écrire.",
+            u"Le disque est plein.", u"Un dossier du même nom occupe sa place.",
+            u"Vos préférences n'ont pas pu être enregistrées\u00A0:\nni XDG_CONFIG_HOME ni HOME n'indique de dossier où les garder."},
         "ImageFR.png",
     },
     {
@@ -210,6 +227,8 @@ inline constexpr Sentences sentences[] = {
         {u"简体", u"繁体", u"小写", u"大写"},
         {u"偏好设置", u"“欢迎”窗口", u"启动 Hanum 时：", u"显示“欢迎”窗口", u"不显示“欢迎”窗口", u"启动时使用的数字写法", u"默认"},
         {u"版本 1.0", u"Hanum 是免费软件。\n欢迎分享给所有读写中文数字的人。"},
+        {u"无法将偏好设置保存到此文件：", u"你没有在此处写入的权限。", u"磁盘已满。", u"此处已有同名的文件夹。",
+            u"无法保存偏好设置：\nXDG_CONFIG_HOME 和 HOME 都未指定文件夹。"},
         "ImageSIMP.png",
     },
     {
@@ -241,6 +260,8 @@ inline constexpr Sentences sentences[] = {
         {u"簡體", u"繁體", u"小寫", u"大寫"},
         {u"偏好設定", u"「歡迎」視窗", u"啟動 Hanum 時：", u"顯示「歡迎」視窗", u"不顯示「歡迎」視窗", u"啟動時使用的數字寫法", u"預設"},
         {u"版本 1.0", u"Hanum 是免費軟體。\n歡迎分享給所有讀寫中文數字的人。"},
+        {u"無法將偏好設定儲存到此檔案：", u"你沒有在此處寫入的權限。", u"磁碟已滿。", u"此處已有同名的資料夾。",
+            u"無法儲存偏好設定：\nXDG_CONFIG_HOME 和 HOME 都未指定資料夾。"},
         "ImageTRAD.png",
     },
 };
@@ -282,10 +303,10 @@ inline const Sentences &OfThisRun() { return Of(TableLanguage()); }
 // characters are left out: the keys and fields show those of any set in either interface.
 inline constexpr char16_t simplifiedOnly[]
     = u"简体写数键盘显隐关于帮说设视编辑复复制贴书规则欢启动时认预软费读发开无页网邮给们语"
-      u"与区环带内从删标释输点击围范间请项择选单这个为会对错码钮图档录锁线条确据应变换转见现实样还进过经该";
+      u"与区环带内从删标释输点击围范间请项择选单这个为会对错码钮图档录锁线条确据应变换转见现实样还进过经该将处夹权没满储资";
 inline constexpr char16_t traditionalOnly[]
     = u"簡體寫數鍵盤顯隱關於幫說設視編輯複復製貼書規則歡啟動時認預軟費讀發開無頁網郵給們語"
-      u"與區環帶內從刪標釋輸點擊圍範間請項擇選單這個為會對錯碼鈕圖檔錄鎖線條確據應變換轉見現實樣還進過經該";
+      u"與區環帶內從刪標釋輸點擊圍範間請項擇選單這個為會對錯碼鈕圖檔錄鎖線條確據應變換轉見現實樣還進過經該將處夾權沒滿儲資";
 static_assert(std::size(simplifiedOnly) == std::size(traditionalOnly), "each simplified character has its traditional one");
 
 // The characters of text that the other script writes: traditional ones in a simplified
@@ -369,6 +390,11 @@ inline constexpr Default defaults[] = {
     {"lxreglagesnonouverts",
         u"The input method settings could not be opened.\rTo type Chinese, look for “Input Method” among your applications, or install "
         u"Fcitx\u00A05 or IBus."},
+    {"lxpreferencesnonenregistrees", u"Your preferences could not be saved in this file:"},
+    {"lxecritureinterdite", u"You are not allowed to write there."},
+    {"lxdisqueplein", u"The disk is full."},
+    {"lxdossieralaplace", u"A folder of the same name is in its place."},
+    {"lxaucundossierpreferences", u"Your preferences could not be saved:\rneither XDG_CONFIG_HOME nor HOME names a folder for them."},
     {"lbOK", u"OK"},
     {"lbOuvrirlangues", u"Ouvrir \"Préférences Système/International/Langues\""},
     {"llangueencours", u"langue"},

@@ -1,7 +1,8 @@
 // Every alert of the program, raised as a person raises it: its icon, its title, its words,
 // its buttons' captions, and the window it belongs to, which the desktop keeps it in front of.
 // The desktop here can open nothing, so that the alerts for pages, links and settings show; the
-// alerts for missing pages show once the resources' Textes folder is taken away.
+// alerts for missing pages show once the resources' Textes folder is taken away, and those of
+// a failed save with a folder in the preferences file's place or no folder to save in.
 
 #include <QAbstractButton>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "framework/Files.h"
 #include "support/Harness.h"
 #include "support/Scripts.h"
 #include "support/Texts.h"
@@ -120,6 +122,52 @@ void PressSettingsButton(Shown &shown)
     });
 }
 
+// The preferences dialog chosen from the Help menu, and its OK pressed.
+void SaveFromThePreferencesDialog()
+{
+    Choose("preferences");
+    QWidget *dialog = user::WindowOnScreen("FPreferences");
+    if (!dialog) {
+        ADD_FAILURE() << "no preferences dialog";
+        return;
+    }
+    user::Click(dialog->findChild<QWidget *>(QStringLiteral("PBOK")));
+}
+
+// At a first launch, OK in the welcome window, which saves the preferences.
+void PressOkOfTheWelcomeWindow(Shown &shown)
+{
+    harness::Launch([&shown](QWidget *modal) {
+        if (qobject_cast<QMessageBox *>(modal)) {
+            Note(modal, shown);
+            return;
+        }
+        EXPECT_TRUE(QTest::qWaitForWindowActive(modal));
+        user::Click(modal->findChild<QWidget *>(QStringLiteral("PushButton2")));
+    });
+}
+
+// With a folder in the preferences file's place, so that a save fails.
+void WithAFolderInThePreferencesPlace(const std::function<void()> &act)
+{
+    EXPECT_TRUE(QDir().mkdir(harness::PreferencesPath()));
+    act();
+    QDir().rmdir(harness::PreferencesPath());
+}
+
+// With neither HOME nor XDG_CONFIG_HOME, there is no folder to save in.
+void PressOkOfTheWelcomeWindowWithoutAFolder(Shown &shown)
+{
+    const harness::ScopedVariable home("HOME", QByteArray());
+    const harness::ScopedVariable configHome("XDG_CONFIG_HOME", QByteArray());
+    // Nothing is done that could make a folder in /.
+    if (fw::PreferencesFolder()) {
+        ADD_FAILURE() << "the program would keep its preferences in " << fw::PreferencesFolder()->Path().toStdString();
+        return;
+    }
+    PressOkOfTheWelcomeWindow(shown);
+}
+
 void ExpectAlert(const Alert &alert, const Shown &shown)
 {
     EXPECT_EQ(shown.count, 1);
@@ -150,6 +198,8 @@ void RaiseEach(const QList<Alert> &alerts)
 TEST_F(AlertsSweep, EveryAlertShowsItsIconTitleWordsAndButtonInFrontOfItsWindow)
 {
     const texts::Sentences &s = texts::OfThisRun();
+    const QString notSaved
+        = Q(s.notSaved.head) + QLatin1Char('\n') + harness::PreferencesPath() + QLatin1Char('\n') + Q(s.notSaved.folderInItsPlace);
     QList<Alert> alerts {
         // Thirteen integer digits are beyond the range.
         {"out of range", FromConverter([] { user::ClickAndType(user::Control("EFcr"), QStringLiteral("1234567890123")); }), "Fpr",
@@ -161,6 +211,12 @@ TEST_F(AlertsSweep, EveryAlertShowsItsIconTitleWordsAndButtonInFrontOfItsWindow)
         {"mail link not opened", FromConverter([] { ClickLinkOfTheAboutBox("StaticText4"); }), "fapropos",
             Q(s.notOpened.mail) + QStringLiteral("\ncontact@hanum.example.org"), Q(s.ok)},
         {"settings not opened", PressSettingsButton, "Fbienvenueavec", Q(s.notOpened.settings), Q(s.ok)},
+        {"preferences not saved from the dialog", FromConverter([] { WithAFolderInThePreferencesPlace(SaveFromThePreferencesDialog); }),
+            "FPreferences", notSaved, Q(s.ok)},
+        {"preferences not saved from the welcome window",
+            [](Shown &shown) { WithAFolderInThePreferencesPlace([&shown] { PressOkOfTheWelcomeWindow(shown); }); }, "Fbienvenueavec",
+            notSaved, Q(s.ok)},
+        {"no folder for the preferences", PressOkOfTheWelcomeWindowWithoutAFolder, "Fbienvenueavec", Q(s.notSaved.noFolder), Q(s.ok)},
     };
     // The rules of writing are offered in Western interfaces only.
     if (s.help.rulesItem) {
