@@ -4,72 +4,72 @@
 <context>
     <name></name>
     <message id="langues.lmedition">
-        <source>Edit</source>
-        <translation>Edit</translation>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edit</translation>
     </message>
     <message id="langues.lmcouper">
-        <source>Cut</source>
-        <translation>Cut</translation>
+        <source>Cu&amp;t</source>
+        <translation>Cu&amp;t</translation>
     </message>
     <message id="langues.lmcopier">
-        <source>Copy</source>
-        <translation>Copy</translation>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copy</translation>
     </message>
     <message id="langues.lmcoller">
-        <source>Paste</source>
-        <translation>Paste</translation>
+        <source>&amp;Paste</source>
+        <translation>&amp;Paste</translation>
     </message>
     <message id="langues.lmfenetre">
-        <source>Window</source>
-        <translation>Window</translation>
+        <source>&amp;Window</source>
+        <translation>&amp;Window</translation>
     </message>
     <message id="langues.lmclaviercaracteres">
-        <source>Characters keyboard</source>
-        <translation>Chinese numerals keyboard</translation>
+        <source>&amp;Characters keyboard</source>
+        <translation>&amp;Chinese numerals keyboard</translation>
     </message>
     <message id="langues.lmclavierchiffres">
-        <source>Numerals keyboard</source>
-        <translation>Arabic numerals keyboard</translation>
+        <source>&amp;Numerals keyboard</source>
+        <translation>&amp;Arabic numerals keyboard</translation>
     </message>
     <message id="langues.lmcaracteres">
-        <source>Characters</source>
-        <translation>Characters</translation>
+        <source>&amp;Characters</source>
+        <translation>&amp;Characters</translation>
     </message>
     <message id="langues.lmsimplifie">
-        <source>Simplified chinese</source>
-        <translation>Simplified Chinese</translation>
+        <source>&amp;Simplified chinese</source>
+        <translation>&amp;Simplified Chinese</translation>
     </message>
     <message id="langues.lmtraditionnel">
-        <source>Traditional chinese</source>
-        <translation>Traditional Chinese</translation>
+        <source>&amp;Traditional chinese</source>
+        <translation>&amp;Traditional Chinese</translation>
     </message>
     <message id="langues.lmusuelle">
-        <source>Usual notation</source>
-        <translation>Standard notation</translation>
+        <source>&amp;Usual notation</source>
+        <translation>Sta&amp;ndard notation</translation>
     </message>
     <message id="langues.lmfinanciere">
-        <source>Financial notation</source>
-        <translation>Financial notation</translation>
+        <source>&amp;Financial notation</source>
+        <translation>&amp;Financial notation</translation>
     </message>
     <message id="langues.lmaide">
-        <source>Help</source>
-        <translation>Help</translation>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
     </message>
     <message id="langues.lmaideaHanum">
-        <source>Hanum help</source>
-        <translation>Hanum help</translation>
+        <source>Hanum &amp;help</source>
+        <translation>Hanum &amp;help</translation>
     </message>
     <message id="langues.lmregles">
-        <source>Rules of writing</source>
-        <translation>How Chinese numerals are written</translation>
+        <source>&amp;Rules of writing</source>
+        <translation>How Chinese numerals are &amp;written</translation>
     </message>
     <message id="langues.lmaidesurtouche">
-        <source>Help on key</source>
-        <translation>Key values</translation>
+        <source>Help on &amp;key</source>
+        <translation>&amp;Key values</translation>
     </message>
     <message id="langues.lmapropos">
-        <source>About Hanum</source>
-        <translation>About Hanum</translation>
+        <source>&amp;About Hanum</source>
+        <translation>&amp;About Hanum</translation>
     </message>
     <message id="langues.lfcaractereschinois">
         <source>汉字</source>
@@ -88,8 +88,8 @@
         <translation>Version 1.0</translation>
     </message>
     <message id="langues.lfpreferences">
-        <source>Preferences</source>
-        <translation>Preferences</translation>
+        <source>&amp;Preferences</source>
+        <translation>&amp;Preferences</translation>
     </message>
     <message id="langues.lfFenetrebienvenue">
         <source>"Welcome" window.</source>

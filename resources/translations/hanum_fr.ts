@@ -4,72 +4,72 @@
 <context>
     <name></name>
     <message id="langues.lmedition">
-        <source>Edit</source>
-        <translation>Édition</translation>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
     </message>
     <message id="langues.lmcouper">
-        <source>Cut</source>
-        <translation>Couper</translation>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
     </message>
     <message id="langues.lmcopier">
-        <source>Copy</source>
-        <translation>Copier</translation>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
     </message>
     <message id="langues.lmcoller">
-        <source>Paste</source>
-        <translation>Coller</translation>
+        <source>&amp;Paste</source>
+        <translation>Co&amp;ller</translation>
     </message>
     <message id="langues.lmfenetre">
-        <source>Window</source>
-        <translation>Fenêtre</translation>
+        <source>&amp;Window</source>
+        <translation>&amp;Fenêtre</translation>
     </message>
     <message id="langues.lmclaviercaracteres">
-        <source>Characters keyboard</source>
-        <translation>Clavier des chiffres chinois</translation>
+        <source>&amp;Characters keyboard</source>
+        <translation>Clavier des chiffres &amp;chinois</translation>
     </message>
     <message id="langues.lmclavierchiffres">
-        <source>Numerals keyboard</source>
-        <translation>Clavier des chiffres arabes</translation>
+        <source>&amp;Numerals keyboard</source>
+        <translation>Clavier des chiffres &amp;arabes</translation>
     </message>
     <message id="langues.lmcaracteres">
-        <source>Characters</source>
-        <translation>Caractères</translation>
+        <source>&amp;Characters</source>
+        <translation>&amp;Caractères</translation>
     </message>
     <message id="langues.lmsimplifie">
-        <source>Simplified chinese</source>
-        <translation>Chinois simplifié</translation>
+        <source>&amp;Simplified chinese</source>
+        <translation>Chinois &amp;simplifié</translation>
     </message>
     <message id="langues.lmtraditionnel">
-        <source>Traditional chinese</source>
-        <translation>Chinois traditionnel</translation>
+        <source>&amp;Traditional chinese</source>
+        <translation>Chinois &amp;traditionnel</translation>
     </message>
     <message id="langues.lmusuelle">
-        <source>Usual notation</source>
-        <translation>Notation usuelle</translation>
+        <source>&amp;Usual notation</source>
+        <translation>Notation &amp;usuelle</translation>
     </message>
     <message id="langues.lmfinanciere">
-        <source>Financial notation</source>
-        <translation>Notation financière</translation>
+        <source>&amp;Financial notation</source>
+        <translation>Notation &amp;financière</translation>
     </message>
     <message id="langues.lmaide">
-        <source>Help</source>
-        <translation>Aide</translation>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
     </message>
     <message id="langues.lmaideaHanum">
-        <source>Hanum help</source>
-        <translation>Aide de Hanum</translation>
+        <source>Hanum &amp;help</source>
+        <translation>&amp;Aide de Hanum</translation>
     </message>
     <message id="langues.lmregles">
-        <source>Rules of writing</source>
-        <translation>Règles d'écriture</translation>
+        <source>&amp;Rules of writing</source>
+        <translation>&amp;Règles d'écriture</translation>
     </message>
     <message id="langues.lmaidesurtouche">
-        <source>Help on key</source>
-        <translation>Valeur des touches</translation>
+        <source>Help on &amp;key</source>
+        <translation>&amp;Valeur des touches</translation>
     </message>
     <message id="langues.lmapropos">
-        <source>About Hanum</source>
-        <translation>À propos de Hanum</translation>
+        <source>&amp;About Hanum</source>
+        <translation>À &amp;propos de Hanum</translation>
     </message>
     <message id="langues.lfcaractereschinois">
         <source>汉字</source>
@@ -88,8 +88,8 @@
         <translation>Version 1.0</translation>
     </message>
     <message id="langues.lfpreferences">
-        <source>Preferences</source>
-        <translation>Préférences</translation>
+        <source>&amp;Preferences</source>
+        <translation>Pré&amp;férences</translation>
     </message>
     <message id="langues.lfFenetrebienvenue">
         <source>"Welcome" window.</source>

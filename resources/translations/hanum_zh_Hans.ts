@@ -4,72 +4,72 @@
 <context>
     <name></name>
     <message id="langues.lmedition">
-        <source>Edit</source>
-        <translation>编辑</translation>
+        <source>&amp;Edit</source>
+        <translation>编辑(&amp;E)</translation>
     </message>
     <message id="langues.lmcouper">
-        <source>Cut</source>
-        <translation>剪切</translation>
+        <source>Cu&amp;t</source>
+        <translation>剪切(&amp;T)</translation>
     </message>
     <message id="langues.lmcopier">
-        <source>Copy</source>
-        <translation>复制</translation>
+        <source>&amp;Copy</source>
+        <translation>复制(&amp;C)</translation>
     </message>
     <message id="langues.lmcoller">
-        <source>Paste</source>
-        <translation>粘贴</translation>
+        <source>&amp;Paste</source>
+        <translation>粘贴(&amp;P)</translation>
     </message>
     <message id="langues.lmfenetre">
-        <source>Window</source>
-        <translation>窗口</translation>
+        <source>&amp;Window</source>
+        <translation>窗口(&amp;W)</translation>
     </message>
     <message id="langues.lmclaviercaracteres">
-        <source>Characters keyboard</source>
-        <translation>中文数字键盘</translation>
+        <source>&amp;Characters keyboard</source>
+        <translation>中文数字键盘(&amp;C)</translation>
     </message>
     <message id="langues.lmclavierchiffres">
-        <source>Numerals keyboard</source>
-        <translation>阿拉伯数字键盘</translation>
+        <source>&amp;Numerals keyboard</source>
+        <translation>阿拉伯数字键盘(&amp;A)</translation>
     </message>
     <message id="langues.lmcaracteres">
-        <source>Characters</source>
-        <translation>数字写法</translation>
+        <source>&amp;Characters</source>
+        <translation>数字写法(&amp;C)</translation>
     </message>
     <message id="langues.lmsimplifie">
-        <source>Simplified chinese</source>
-        <translation>简体</translation>
+        <source>&amp;Simplified chinese</source>
+        <translation>简体(&amp;S)</translation>
     </message>
     <message id="langues.lmtraditionnel">
-        <source>Traditional chinese</source>
-        <translation>繁体</translation>
+        <source>&amp;Traditional chinese</source>
+        <translation>繁体(&amp;T)</translation>
     </message>
     <message id="langues.lmusuelle">
-        <source>Usual notation</source>
-        <translation>小写</translation>
+        <source>&amp;Usual notation</source>
+        <translation>小写(&amp;N)</translation>
     </message>
     <message id="langues.lmfinanciere">
-        <source>Financial notation</source>
-        <translation>大写</translation>
+        <source>&amp;Financial notation</source>
+        <translation>大写(&amp;F)</translation>
     </message>
     <message id="langues.lmaide">
-        <source>Help</source>
-        <translation>帮助</translation>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
     </message>
     <message id="langues.lmaideaHanum">
-        <source>Hanum help</source>
-        <translation>Hanum 帮助</translation>
+        <source>Hanum &amp;help</source>
+        <translation>Hanum 帮助(&amp;H)</translation>
     </message>
     <message id="langues.lmregles">
-        <source>Rules of writing</source>
-        <translation>书写规则</translation>
+        <source>&amp;Rules of writing</source>
+        <translation>书写规则(&amp;W)</translation>
     </message>
     <message id="langues.lmaidesurtouche">
-        <source>Help on key</source>
-        <translation>显示按键数值</translation>
+        <source>Help on &amp;key</source>
+        <translation>显示按键数值(&amp;K)</translation>
     </message>
     <message id="langues.lmapropos">
-        <source>About Hanum</source>
-        <translation>关于 Hanum</translation>
+        <source>&amp;About Hanum</source>
+        <translation>关于 Hanum(&amp;A)</translation>
     </message>
     <message id="langues.lfcaractereschinois">
         <source>汉字</source>
@@ -88,8 +88,8 @@
         <translation>版本 1.0</translation>
     </message>
     <message id="langues.lfpreferences">
-        <source>Preferences</source>
-        <translation>偏好设置</translation>
+        <source>&amp;Preferences</source>
+        <translation>偏好设置(&amp;P)</translation>
     </message>
     <message id="langues.lfFenetrebienvenue">
         <source>"Welcome" window.</source>

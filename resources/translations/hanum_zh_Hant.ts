@@ -4,72 +4,72 @@
 <context>
     <name></name>
     <message id="langues.lmedition">
-        <source>Edit</source>
-        <translation>編輯</translation>
+        <source>&amp;Edit</source>
+        <translation>編輯(&amp;E)</translation>
     </message>
     <message id="langues.lmcouper">
-        <source>Cut</source>
-        <translation>剪下</translation>
+        <source>Cu&amp;t</source>
+        <translation>剪下(&amp;T)</translation>
     </message>
     <message id="langues.lmcopier">
-        <source>Copy</source>
-        <translation>複製</translation>
+        <source>&amp;Copy</source>
+        <translation>複製(&amp;C)</translation>
     </message>
     <message id="langues.lmcoller">
-        <source>Paste</source>
-        <translation>貼上</translation>
+        <source>&amp;Paste</source>
+        <translation>貼上(&amp;P)</translation>
     </message>
     <message id="langues.lmfenetre">
-        <source>Window</source>
-        <translation>視窗</translation>
+        <source>&amp;Window</source>
+        <translation>視窗(&amp;W)</translation>
     </message>
     <message id="langues.lmclaviercaracteres">
-        <source>Characters keyboard</source>
-        <translation>中文數字鍵盤</translation>
+        <source>&amp;Characters keyboard</source>
+        <translation>中文數字鍵盤(&amp;C)</translation>
     </message>
     <message id="langues.lmclavierchiffres">
-        <source>Numerals keyboard</source>
-        <translation>阿拉伯數字鍵盤</translation>
+        <source>&amp;Numerals keyboard</source>
+        <translation>阿拉伯數字鍵盤(&amp;A)</translation>
     </message>
     <message id="langues.lmcaracteres">
-        <source>Characters</source>
-        <translation>數字寫法</translation>
+        <source>&amp;Characters</source>
+        <translation>數字寫法(&amp;C)</translation>
     </message>
     <message id="langues.lmsimplifie">
-        <source>Simplified chinese</source>
-        <translation>簡體</translation>
+        <source>&amp;Simplified chinese</source>
+        <translation>簡體(&amp;S)</translation>
     </message>
     <message id="langues.lmtraditionnel">
-        <source>Traditional chinese</source>
-        <translation>繁體</translation>
+        <source>&amp;Traditional chinese</source>
+        <translation>繁體(&amp;T)</translation>
     </message>
     <message id="langues.lmusuelle">
-        <source>Usual notation</source>
-        <translation>小寫</translation>
+        <source>&amp;Usual notation</source>
+        <translation>小寫(&amp;N)</translation>
     </message>
     <message id="langues.lmfinanciere">
-        <source>Financial notation</source>
-        <translation>大寫</translation>
+        <source>&amp;Financial notation</source>
+        <translation>大寫(&amp;F)</translation>
     </message>
     <message id="langues.lmaide">
-        <source>Help</source>
-        <translation>說明</translation>
+        <source>&amp;Help</source>
+        <translation>說明(&amp;H)</translation>
     </message>
     <message id="langues.lmaideaHanum">
-        <source>Hanum help</source>
-        <translation>Hanum 說明</translation>
+        <source>Hanum &amp;help</source>
+        <translation>Hanum 說明(&amp;H)</translation>
     </message>
     <message id="langues.lmregles">
-        <source>Rules of writing</source>
-        <translation>書寫規則</translation>
+        <source>&amp;Rules of writing</source>
+        <translation>書寫規則(&amp;W)</translation>
     </message>
     <message id="langues.lmaidesurtouche">
-        <source>Help on key</source>
-        <translation>顯示按鍵數值</translation>
+        <source>Help on &amp;key</source>
+        <translation>顯示按鍵數值(&amp;K)</translation>
     </message>
     <message id="langues.lmapropos">
-        <source>About Hanum</source>
-        <translation>關於 Hanum</translation>
+        <source>&amp;About Hanum</source>
+        <translation>關於 Hanum(&amp;A)</translation>
     </message>
     <message id="langues.lfcaractereschinois">
         <source>汉字</source>
@@ -88,8 +88,8 @@
         <translation>版本 1.0</translation>
     </message>
     <message id="langues.lfpreferences">
-        <source>Preferences</source>
-        <translation>偏好設定</translation>
+        <source>&amp;Preferences</source>
+        <translation>偏好設定(&amp;P)</translation>
     </message>
     <message id="langues.lfFenetrebienvenue">
         <source>"Welcome" window.</source>

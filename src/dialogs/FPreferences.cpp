@@ -2,6 +2,7 @@
 
 #include "app/Preferences.h"
 #include "dialogs/FPreferences.h"
+#include "framework/Text.h"
 #include "texts/langues.h"
 
 // Only the controls change: the application object keeps its values until OK.
@@ -18,7 +19,8 @@ void App::aspectpreferencesdefaut()
 
 void FPreferences::Layout()
 {
-    SetTitle(langues::lfpreferences());
+    // The menu item's words, without its access key.
+    SetTitle(fw::text::WithoutAccessKey(langues::lfpreferences()));
     SetFrame(MovableModal);
     SetClosesOnEscape(true);
     SetSize(364, 420);
@@ -58,12 +60,12 @@ void FPreferences::CreateControls0()
     scriptBox->SetEnabled(false);
 
     auto *simplified = Add<fw::RadioButton>(QStringLiteral("RBsimplifie"), scriptBox);
-    simplified->SetCaption(langues::lmsimplifie());
+    simplified->SetCaption(fw::text::WithoutAccessKey(langues::lmsimplifie()));
     scriptBox->Place(simplified, 53, 254, 195, 20);
     simplified->Action = [this] { RBsimplifie_Action(); };
 
     auto *traditional = Add<fw::RadioButton>(QStringLiteral("RBtraditionnel"), scriptBox);
-    traditional->SetCaption(langues::lmtraditionnel());
+    traditional->SetCaption(fw::text::WithoutAccessKey(langues::lmtraditionnel()));
     scriptBox->Place(traditional, 53, 274, 195, 20);
     traditional->Action = [this] { RBtraditionnel_Action(); };
 
@@ -81,11 +83,11 @@ void FPreferences::CreateControls0()
     notationBox->SetEnabled(false);
 
     auto *usual = Add<fw::RadioButton>(QStringLiteral("RBusuelle"), notationBox);
-    usual->SetCaption(langues::lmusuelle());
+    usual->SetCaption(fw::text::WithoutAccessKey(langues::lmusuelle()));
     notationBox->Place(usual, 53, 320, 202, 20);
 
     auto *financial = Add<fw::RadioButton>(QStringLiteral("RBfinanciere"), notationBox);
-    financial->SetCaption(langues::lmfinanciere());
+    financial->SetCaption(fw::text::WithoutAccessKey(langues::lmfinanciere()));
     notationBox->Place(financial, 53, 340, 226, 20);
 
     // Neither default nor cancel: Return does not press OK.

@@ -63,11 +63,15 @@ void fapropos::CreateControls0()
     mail->SetText(kMailShown);
     mail->BindMouse([this] { StaticText4_MouseEnter(); }, [this] { StaticText4_MouseExit(); },
         [this](int x, int y) { return StaticText4_MouseDown(x, y); });
+    mail->SetTabStop(true);
 
     auto *web = AddText(this, QStringLiteral("StaticText5"), {4, 261, 220, 16}, 12, false);
     web->SetText(kWebAddress);
     web->BindMouse([this] { StaticText5_MouseEnter(); }, [this] { StaticText5_MouseExit(); },
         [this](int x, int y) { return StaticText5_MouseDown(x, y); });
+    web->SetTabStop(true);
+    // Neither link is chosen before the user tabs to it.
+    OpenWithoutFocusedControl();
 }
 
 void fapropos::StaticText4_MouseExit() { ShowHover(Find<fw::StaticText>(QStringLiteral("StaticText4")), false); }

@@ -14,8 +14,9 @@ void NoteFocusOut(QWidget *control);
 // Takes the focus away from every control.
 void ClearFocus();
 
-// Focus that comes and goes with the window's activation or a menu is not the user's doing:
-// the control keeps the focus as the program sees it.
+// Focus that comes and goes with the window's activation, a menu, or the menu bar while the
+// keys move through it, is not the user's doing: the control keeps the focus as the program
+// sees it, and has it back when the menus close.
 bool FocusComesFromUser(const QFocusEvent *event);
 
 } // namespace fw

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 
 #include "Application.h"
 #include "EditCommands.h"
@@ -16,6 +17,17 @@ QKeySequence ToKeySequence(const QString &shortcut)
     QString s = shortcut;
     s.replace(QLatin1String("Cmd+"), QLatin1String("Ctrl+"));
     return QKeySequence(s);
+}
+
+// The first menu a person can open, as if its title had been clicked.
+void OpenFirstMenu(QMenuBar *bar)
+{
+    for (QAction *title : bar->actions()) {
+        if (title->menu() && title->isVisible() && title->isEnabled()) {
+            bar->setActiveAction(title);
+            return;
+        }
+    }
 }
 
 } // namespace
@@ -146,6 +158,9 @@ void MenuItem::MakeAction(QMenu *owner)
 void MenuBar::AttachTo(QMenuBar *bar)
 {
     bars_.append(bar);
+    // F10 opens the first menu, as desktops let every application's menu bar do.
+    auto *openFirst = new QShortcut(QKeySequence(Qt::Key_F10), bar);
+    QObject::connect(openFirst, &QShortcut::activated, bar, [bar] { OpenFirstMenu(bar); });
     for (MenuItem *menu : Children()) {
         if (menu->Menu())
             bar->addMenu(menu->Menu());

@@ -1,7 +1,10 @@
 #include "StaticText.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 #include "Text.h"
 
@@ -22,6 +25,8 @@ void StaticText::BindMouse(std::function<void()> enter, std::function<void()> ex
     setAttribute(Qt::WA_TransparentForMouseEvents, false);
     setAttribute(Qt::WA_Hover);
 }
+
+void StaticText::SetTabStop(bool tabStop) { setFocusPolicy(tabStop ? Qt::TabFocus : Qt::NoFocus); }
 
 void StaticText::SetText(const QString &text)
 {
@@ -115,6 +120,36 @@ void StaticText::mousePressEvent(QMouseEvent *event)
     if (mouseDown_ && mouseDown_(p.x(), p.y()))
         return;
     QLabel::mousePressEvent(event);
+}
+
+void StaticText::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    const bool activates = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    if (activates && mouseDown_ && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        const QPoint middle = rect().center();
+        mouseDown_(middle.x(), middle.y());
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void StaticText::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // Only the keyboard gives a label the focus, so the frame shows whatever the style's habit
+    // after a click, round the words rather than the whole label.
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.state |= QStyle::State_KeyboardFocusChange;
+    option.backgroundColor = palette().color(backgroundRole());
+    const int wrap = wordWrap() ? int(Qt::TextWordWrap) : 0;
+    const QRect words = fontMetrics().boundingRect(contentsRect(), int(alignment()) | wrap, text());
+    option.rect = words.adjusted(-3, 0, 3, 0).intersected(rect());
+    QStylePainter painter(this);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
 }
 
 } // namespace fw

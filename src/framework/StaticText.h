@@ -51,12 +51,17 @@ public:
 
     // A label lets clicks through to what lies beneath it until mouse events are bound.
     void BindMouse(std::function<void()> enter, std::function<void()> exit, std::function<bool(int x, int y)> down);
+    // A tab stop: Tab reaches it, its focus shows round its text, and Return, Enter or Space
+    // then does what a click in its middle does.
+    void SetTabStop(bool tabStop);
 
 protected:
     void changeEvent(QEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     // Puts the text on the label unless a hold keeps it or the label shows it already.

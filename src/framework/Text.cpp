@@ -65,4 +65,23 @@ QString WithLineBreaks(QString s)
     return s;
 }
 
+QString WithoutAccessKey(const QString &s)
+{
+    QString words;
+    const qsizetype size = s.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = s.at(i);
+        const bool keyInParentheses = c == QLatin1Char('(') && i + 3 < size && s.at(i + 1) == QLatin1Char('&')
+            && s.at(i + 2) != QLatin1Char('&') && s.at(i + 3) == QLatin1Char(')');
+        if (keyInParentheses) {
+            i += 3;
+            continue;
+        }
+        if (c == QLatin1Char('&') && i + 1 < size)
+            ++i;
+        words += s.at(i);
+    }
+    return words;
+}
+
 } // namespace fw::text

@@ -24,4 +24,8 @@ char32_t Asc(const QString &s);
 // The texts' line break is a carriage return (or CR LF); Qt breaks lines at "\n".
 QString WithLineBreaks(QString s);
 
+// A menu text as words elsewhere: its access-key mark taken out, whether on a letter of a
+// word ("&Edit") or after the words in parentheses ("编辑(&E)"); "&&" is a plain "&".
+QString WithoutAccessKey(const QString &s);
+
 } // namespace fw::text

@@ -79,6 +79,9 @@ public:
 
     // Tab goes through the named controls in this order, whatever order they were made in.
     void SetTabOrder(const QStringList &names);
+    // The window opens with the keys itself rather than on its first control, which Tab then
+    // reaches.
+    void OpenWithoutFocusedControl() { setFocus(); }
 
 protected:
     virtual void Layout() { }

@@ -13,28 +13,28 @@ QString Lookup(const char16_t *name, const char16_t *defaultText)
 
 } // namespace
 
-QString lmedition() { return Lookup(u"lmedition", u"Edit"); }
-QString lmcouper() { return Lookup(u"lmcouper", u"Cut"); }
-QString lmcopier() { return Lookup(u"lmcopier", u"Copy"); }
-QString lmcoller() { return Lookup(u"lmcoller", u"Paste"); }
-QString lmfenetre() { return Lookup(u"lmfenetre", u"Window"); }
-QString lmclaviercaracteres() { return Lookup(u"lmclaviercaracteres", u"Characters keyboard"); }
-QString lmclavierchiffres() { return Lookup(u"lmclavierchiffres", u"Numerals keyboard"); }
-QString lmcaracteres() { return Lookup(u"lmcaracteres", u"Characters"); }
-QString lmsimplifie() { return Lookup(u"lmsimplifie", u"Simplified chinese"); }
-QString lmtraditionnel() { return Lookup(u"lmtraditionnel", u"Traditional chinese"); }
-QString lmusuelle() { return Lookup(u"lmusuelle", u"Usual notation"); }
-QString lmfinanciere() { return Lookup(u"lmfinanciere", u"Financial notation"); }
-QString lmaide() { return Lookup(u"lmaide", u"Help"); }
-QString lmaideaHanum() { return Lookup(u"lmaideaHanum", u"Hanum help"); }
-QString lmregles() { return Lookup(u"lmregles", u"Rules of writing"); }
-QString lmaidesurtouche() { return Lookup(u"lmaidesurtouche", u"Help on key"); }
-QString lmapropos() { return Lookup(u"lmapropos", u"About Hanum"); }
+QString lmedition() { return Lookup(u"lmedition", u"&Edit"); }
+QString lmcouper() { return Lookup(u"lmcouper", u"Cu&t"); }
+QString lmcopier() { return Lookup(u"lmcopier", u"&Copy"); }
+QString lmcoller() { return Lookup(u"lmcoller", u"&Paste"); }
+QString lmfenetre() { return Lookup(u"lmfenetre", u"&Window"); }
+QString lmclaviercaracteres() { return Lookup(u"lmclaviercaracteres", u"&Characters keyboard"); }
+QString lmclavierchiffres() { return Lookup(u"lmclavierchiffres", u"&Numerals keyboard"); }
+QString lmcaracteres() { return Lookup(u"lmcaracteres", u"&Characters"); }
+QString lmsimplifie() { return Lookup(u"lmsimplifie", u"&Simplified chinese"); }
+QString lmtraditionnel() { return Lookup(u"lmtraditionnel", u"&Traditional chinese"); }
+QString lmusuelle() { return Lookup(u"lmusuelle", u"&Usual notation"); }
+QString lmfinanciere() { return Lookup(u"lmfinanciere", u"&Financial notation"); }
+QString lmaide() { return Lookup(u"lmaide", u"&Help"); }
+QString lmaideaHanum() { return Lookup(u"lmaideaHanum", u"Hanum &help"); }
+QString lmregles() { return Lookup(u"lmregles", u"&Rules of writing"); }
+QString lmaidesurtouche() { return Lookup(u"lmaidesurtouche", u"Help on &key"); }
+QString lmapropos() { return Lookup(u"lmapropos", u"&About Hanum"); }
 QString lfcaractereschinois() { return Lookup(u"lfcaractereschinois", u"汉字"); }
 QString lfchiffresarabes() { return Lookup(u"lfchiffresarabes", u"Arabic numerals"); }
 QString lfouimais1() { return Lookup(u"lfouimais1", u"Yes, but some characters do not match"); }
 QString lfversion() { return Lookup(u"lfversion", u"Version 1.0"); }
-QString lfpreferences() { return Lookup(u"lfpreferences", u"Preferences"); }
+QString lfpreferences() { return Lookup(u"lfpreferences", u"&Preferences"); }
 QString lfFenetrebienvenue() { return Lookup(u"lfFenetrebienvenue", u"\"Welcome\" window."); }
 QString lfalouverture() { return Lookup(u"lfalouverture", u"When opening Hanum"); }
 QString lfafficherlafenetrebienvenue() { return Lookup(u"lfafficherlafenetrebienvenue", u"show \"Welcome\" window."); }

@@ -3,7 +3,9 @@
 #include <QString>
 
 // Every text the program shows, in the interface language: each function returns the text
-// stored under "langues." followed by its own name, or its built-in default.
+// stored under "langues." followed by its own name, or its built-in default. The menu texts
+// (lm..., and lfpreferences) carry the access key of their menu ("&Edit", "编辑(&E)");
+// fw::text::WithoutAccessKey gives their words where they serve elsewhere.
 namespace langues {
 
 QString lmedition();

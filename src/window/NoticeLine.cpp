@@ -1,5 +1,13 @@
+#include "framework/Text.h"
 #include "texts/langues.h"
 #include "window/Fpr.h"
+
+namespace {
+
+// The sentence names an item by its words, without the access key of the menu.
+QString Words(const fw::MenuItem *item) { return fw::text::WithoutAccessKey(item->Text()); }
+
+} // namespace
 
 // Tells the user that the text converted but holds characters of another set, naming the
 // selected script and notation. The check marks are the only record of the selection.
@@ -7,15 +15,15 @@ void Fpr::afficherouimais()
 {
     QString script;
     if (caracteresChinoissimplifié()->Checked())
-        script = caracteresChinoissimplifié()->Text();
+        script = Words(caracteresChinoissimplifié());
     if (caracteresChinoistraditionnel()->Checked())
-        script = caracteresChinoistraditionnel()->Text();
+        script = Words(caracteresChinoistraditionnel());
 
     QString notation;
     if (caracteresnotationsusuelle()->Checked())
-        notation = caracteresnotationsusuelle()->Text();
+        notation = Words(caracteresnotationsusuelle());
     if (caracteresnotationfinanciere()->Checked())
-        notation = caracteresnotationfinanciere()->Text();
+        notation = Words(caracteresnotationfinanciere());
 
     const bool western = langues::estlangue(langues::francais) || langues::estlangue(langues::anglais);
     const bool chinese = langues::estlangue(langues::chinoissimp) || langues::estlangue(langues::chinoistrad);

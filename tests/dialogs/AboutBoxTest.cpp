@@ -1,6 +1,10 @@
-// The about box, opened from the Help menu: what it says, and its two links under the mouse.
+// The about box, opened from the Help menu: what it says, and its two links under the mouse
+// and from the keyboard.
 
 #include <QApplication>
+#include <QImage>
+#include <QKeySequence>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "UrlCatcher.h"
@@ -107,4 +111,46 @@ TEST_F(AboutBox, AReopenedBoxShowsItsLinksPlain)
     ASSERT_NE(second, nullptr);
     EXPECT_TRUE(LooksPlain(Text(second, "StaticText4")));
     EXPECT_TRUE(LooksPlain(Text(second, "StaticText5")));
+}
+
+TEST_F(AboutBox, TabReachesEachLinkWithItsFocusShownAndReturnEnterOrSpaceOpensWhatAClickOpens)
+{
+    struct Row {
+        int tabs; // from the box as it opens, with neither link focused
+        const char *link;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char *opens;
+    };
+    const Row rows[] = {
+        {1, "StaticText4", Qt::Key_Return, Qt::NoModifier, "mailto:contact@hanum.example.org"},
+        {1, "StaticText4", Qt::Key_Space, Qt::NoModifier, "mailto:contact@hanum.example.org"},
+        {2, "StaticText5", Qt::Key_Return, Qt::NoModifier, "https://hanum.example.org"},
+        {2, "StaticText5", Qt::Key_Enter, Qt::KeypadModifier, "https://hanum.example.org"},
+        {2, "StaticText5", Qt::Key_Space, Qt::NoModifier, "https://hanum.example.org"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(std::string(row.link) + " " + QKeySequence(row.key).toString().toStdString());
+        harness::StartConverter();
+        class fapropos *box = Open();
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(box));
+        fw::StaticText *link = Text(box, row.link);
+        const QImage unfocused = link->grab().toImage();
+        UrlCatcher catcher;
+
+        for (int i = 0; i < row.tabs; ++i)
+            user::Key(Qt::Key_Tab);
+        ASSERT_EQ(user::FocusedName(), QLatin1String(row.link));
+        EXPECT_NE(link->grab().toImage(), unfocused) << "the focus does not show";
+        EXPECT_TRUE(LooksPlain(link)) << "the focus is not the pointer's look";
+
+        user::Key(row.key, row.modifiers);
+        ASSERT_EQ(catcher.opened.size(), 1);
+        EXPECT_EQ(catcher.opened.at(0).toString(), QLatin1String(row.opens));
+
+        // Escape still closes the box from a focused link.
+        user::Key(Qt::Key_Escape);
+        EXPECT_EQ(user::WindowOnScreen("fapropos"), nullptr);
+    }
 }

@@ -55,9 +55,10 @@ bool Selected(QWidget *dialog, const char *radio) { return dialog->findChild<QAb
 TEST(EscapeKey, ClosesTheAboutBox)
 {
     harness::StartConverter();
-    // The box has no control that takes the focus: the key goes to the window itself.
-    ASSERT_NE(OpenFromMenu("menuapropos", "fapropos"), nullptr);
-    EXPECT_TRUE(FocusedName().isEmpty());
+    // The box opens with neither link focused: the key goes to the window itself.
+    QWidget *box = OpenFromMenu("menuapropos", "fapropos");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), box);
     Key(Qt::Key_Escape);
     EXPECT_EQ(WindowOnScreen("fapropos"), nullptr);
 }

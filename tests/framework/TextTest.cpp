@@ -14,3 +14,23 @@ TEST(Text, CharactersAreCodePoints)
     const QString lone = QString(QChar(0xD800)) + QStringLiteral("a");
     EXPECT_EQ(fw::text::Len(lone), 2);
 }
+
+TEST(Text, AMenuTextWithoutItsAccessKeyIsItsWords)
+{
+    const struct {
+        const char16_t *menu;
+        const char16_t *words;
+    } rows[] = {
+        {u"&Edit", u"Edit"},
+        {u"À &propos de Hanum", u"À propos de Hanum"},
+        {u"Hanum 帮助(&H)", u"Hanum 帮助"},
+        {u"R&&D", u"R&D"}, // a doubled mark is an "&" of the words
+        {u"(&&) &(x)", u"(&) (x)"}, // no key in parentheses: only the marks go
+        {u"Fin&", u"Fin&"}, // a mark before nothing stays
+        {u"&😀 key", u"😀 key"}, // a mark before a pair of surrogates keeps the pair whole
+        {u"Words", u"Words"},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(fw::text::WithoutAccessKey(QString::fromUtf16(row.menu)), QString::fromUtf16(row.words))
+            << QString::fromUtf16(row.menu).toStdString();
+}

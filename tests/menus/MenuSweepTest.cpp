@@ -128,7 +128,7 @@ QList<QList<Item>> MenusOfTheDesign()
 {
     const texts::Sentences &s = texts::OfThisRun();
     const texts::Menus &m = s.menus;
-    const texts::SetWords &set = s.setWords;
+    const texts::SetWords &set = m.sets;
     QList<Item> characters {Words(set.simplified), Words(set.traditional)};
     if (texts::TraditionalInterface())
         std::swap(characters[0], characters[1]);
@@ -136,7 +136,7 @@ QList<QList<Item>> MenusOfTheDesign()
     QList<Item> help {Words(s.help.helpItem)};
     if (s.help.rulesItem)
         help << Words(s.help.rulesItem);
-    help << kSeparator << Words(m.keyValues) << Words(m.about) << Words(s.preferences.title);
+    help << kSeparator << Words(m.keyValues) << Words(m.about) << Words(m.preferences);
     return {
         {Words(m.cut, u"Ctrl+X"), Words(m.copy, u"Ctrl+C"), Words(m.paste, u"Ctrl+V")},
         {Words(s.charactersKeyboardItem), Words(s.numeralsKeyboardItem)},
@@ -196,7 +196,7 @@ TEST(MenuSweep, EveryMenuShowsItsWordsShortcutsMarksAndEnabledItemsInEachState)
 {
     const texts::Sentences &s = texts::OfThisRun();
     const texts::Menus &m = s.menus;
-    const texts::SetWords &set = s.setWords;
+    const texts::SetWords &set = m.sets;
     QApplication::clipboard()->setText(QStringLiteral("12"));
     harness::StartConverter(harness::Set::SimpUsual);
     const QStringList launched {Q(s.charactersKeyboardItem), Q(s.numeralsKeyboardItem), Q(set.simplified), Q(set.usual)};

@@ -197,10 +197,11 @@ TEST_F(MissingResources, WithoutTranslationsTheTextsAreTheBuiltInDefaults)
     EXPECT_EQ(converter->StaticText1()->Text(), DefaultText("lfcaractereschinois"));
     EXPECT_EQ(converter->StaticText5()->Text(), DefaultText("lfchiffresarabes"));
     EXPECT_EQ(converter->StaticText4()->Top(), 189);
-    // The notice runs the built-in names together and keeps the line's size.
+    // The notice runs the built-in names together, without the menu's access keys, and keeps
+    // the line's size.
     Activate(converter);
     user::ClickAndType(converter->EFca(), S(u"貳"));
-    EXPECT_EQ(converter->StaticText4()->Text(), DefaultText("lfouimais1") + DefaultText("lmsimplifie") + DefaultText("lmusuelle"));
+    EXPECT_EQ(converter->StaticText4()->Text(), S(u"Yes, but some characters do not matchSimplified chineseUsual notation"));
     EXPECT_EQ(converter->StaticText4()->TextSize(), 12);
     EXPECT_EQ(Menu()->Lookup(QStringLiteral("menuapropos"))->Text(), DefaultText("lmapropos"));
     EXPECT_TRUE(aideregles()->Visible());

@@ -16,7 +16,7 @@ namespace texts {
 // message when the file is missing. The rules are not offered in a Chinese interface: their
 // three texts are then nothing.
 struct HelpPages {
-    const char16_t *helpItem;
+    const char16_t *helpItem; // with its access key, as the menu texts are
     const char16_t *helpPage;
     const char16_t *helpMissing;
     const char16_t *rulesItem;
@@ -40,14 +40,17 @@ struct Welcome {
     const char16_t *settings;
 };
 
-// The menu bar's words besides the keyboards and the pages: the menus and their items.
-struct Menus {
-    const char16_t *edit, *cut, *copy, *paste, *window, *characters, *help, *keyValues, *about;
-};
-
-// The words of the two halves of a set, on the Characters menu and in the preferences dialog.
+// The words of the two halves of a set.
 struct SetWords {
     const char16_t *simplified, *traditional, *usual, *financial;
+};
+
+// The menu bar's words besides the keyboards and the pages: the menus and their items, as
+// the tables hold them. Every menu text (these, the keyboards' and the pages' items) carries
+// its access key: "&" before a letter of its words, or in Chinese "(&E)" after them.
+struct Menus {
+    const char16_t *edit, *cut, *copy, *paste, *window, *characters, *help, *keyValues, *about, *preferences;
+    SetWords sets; // the Characters menu's items
 };
 
 // The preferences dialog's title and the rest of its words.
@@ -82,7 +85,8 @@ struct Sentences {
     const char16_t *showCharacters; // ... and folded
     const char16_t *hideNumerals;
     const char16_t *showNumerals;
-    const char16_t *charactersKeyboardItem; // the Window menu's item for the Chinese numerals keyboard
+    // The Window menu's item for the Chinese numerals keyboard, with its access key.
+    const char16_t *charactersKeyboardItem;
     const char16_t *numeralsKeyboardItem; // ... and for the Arabic numerals keyboard
     // The notice line naming the selected set, in the order of harness::sets.
     const char16_t *notices[4];
@@ -93,6 +97,7 @@ struct Sentences {
     const char16_t *chinesePlaceholder;
     const char16_t *arabicPlaceholder;
     Menus menus;
+    // The sets' words in the preferences dialog: the Characters menu's, without access keys.
     SetWords setWords;
     PreferencesWords preferences;
     About about;
@@ -113,8 +118,8 @@ inline constexpr Sentences sentences[] = {
         u"Show the Chinese numerals keyboard",
         u"Hide the Arabic numerals keyboard",
         u"Show the Arabic numerals keyboard",
-        u"Chinese numerals keyboard",
-        u"Arabic numerals keyboard",
+        u"&Chinese numerals keyboard",
+        u"&Arabic numerals keyboard",
         {
             u"Not all characters are in \"Simplified Chinese Standard notation\".",
             u"Not all characters are in \"Simplified Chinese Financial notation\".",
@@ -122,10 +127,10 @@ inline constexpr Sentences sentences[] = {
             u"Not all characters are in \"Traditional Chinese Financial notation\".",
         },
         {
-            u"Hanum help",
+            u"Hanum &help",
             u"Hanum help.html",
             u"The page “Hanum help” was not found.",
-            u"How Chinese numerals are written",
+            u"How Chinese numerals are &written",
             u"Rules of writing.html",
             u"The page “How Chinese numerals are written” was not found.",
         },
@@ -139,7 +144,8 @@ inline constexpr Sentences sentences[] = {
         {u"Welcome", u"Open the keyboard and input method settings"},
         u"Chinese numerals",
         u"Arabic numerals",
-        {u"Edit", u"Cut", u"Copy", u"Paste", u"Window", u"Characters", u"Help", u"Key values", u"About Hanum"},
+        {u"&Edit", u"Cu&t", u"&Copy", u"&Paste", u"&Window", u"&Characters", u"&Help", u"&Key values", u"&About Hanum", u"&Preferences",
+            {u"&Simplified Chinese", u"&Traditional Chinese", u"Sta&ndard notation", u"&Financial notation"}},
         {u"Simplified Chinese", u"Traditional Chinese", u"Standard notation", u"Financial notation"},
         {u"Preferences", u"“Welcome” window", u"When Hanum opens:", u"show the “Welcome” window", u"do not show the “Welcome” window",
             u"Characters when Hanum opens", u"Default"},
@@ -161,8 +167,8 @@ inline constexpr Sentences sentences[] = {
         u"Afficher le clavier des chiffres chinois",
         u"Masquer le clavier des chiffres arabes",
         u"Afficher le clavier des chiffres arabes",
-        u"Clavier des chiffres chinois",
-        u"Clavier des chiffres arabes",
+        u"Clavier des chiffres &chinois",
+        u"Clavier des chiffres &arabes",
         {
             u"Tout n'est pas en \"Chinois simplifié Notation usuelle\".",
             u"Tout n'est pas en \"Chinois simplifié Notation financière\".",
@@ -170,10 +176,10 @@ inline constexpr Sentences sentences[] = {
             u"Tout n'est pas en \"Chinois traditionnel Notation financière\".",
         },
         {
-            u"Aide de Hanum",
+            u"&Aide de Hanum",
             u"Aide à Hanum.html",
             u"«\u00A0Aide de Hanum\u00A0» est introuvable.",
-            u"Règles d'écriture",
+            u"&Règles d'écriture",
             u"Règles d'écriture.html",
             u"«\u00A0Règles d'écriture\u00A0» est introuvable.",
         },
@@ -187,7 +193,9 @@ inline constexpr Sentences sentences[] = {
         {u"Bienvenue", u"Ouvrir les paramètres du clavier et de la saisie"},
         u"Chiffres chinois",
         u"Chiffres arabes",
-        {u"Édition", u"Couper", u"Copier", u"Coller", u"Fenêtre", u"Caractères", u"Aide", u"Valeur des touches", u"À propos de Hanum"},
+        {u"É&dition", u"Co&uper", u"&Copier", u"Co&ller", u"&Fenêtre", u"&Caractères", u"&Aide", u"&Valeur des touches",
+            u"À &propos de Hanum", u"Pré&férences",
+            {u"Chinois &simplifié", u"Chinois &traditionnel", u"Notation &usuelle", u"Notation &financière"}},
         {u"Chinois simplifié", u"Chinois traditionnel", u"Notation usuelle", u"Notation financière"},
         {u"Préférences", u"Fenêtre «\u00A0Bienvenue\u00A0»", u"À l'ouverture de Hanum\u00A0:",
             u"afficher la fenêtre «\u00A0Bienvenue\u00A0»", u"ne pas afficher la fenêtre «\u00A0Bienvenue\u00A0»",
@@ -210,10 +218,10 @@ inline constexpr Sentences sentences[] = {
         u"显示中文数字键盘",
         u"隐藏阿拉伯数字键盘",
         u"显示阿拉伯数字键盘",
-        u"中文数字键盘",
-        u"阿拉伯数字键盘",
+        u"中文数字键盘(&C)",
+        u"阿拉伯数字键盘(&A)",
         {u"有些字不是简体小写的。", u"有些字不是简体大写的。", u"有些字不是繁体小写的。", u"有些字不是繁体大写的。"},
-        {u"Hanum 帮助", u"Hanum 帮助.html", u"找不到“Hanum 帮助”。", nullptr, nullptr, nullptr},
+        {u"Hanum 帮助(&H)", u"Hanum 帮助.html", u"找不到“Hanum 帮助”。", nullptr, nullptr, nullptr},
         {
             u"无法打开此页面。\n页面文件位于：",
             u"无法打开网页。\n网址：",
@@ -223,7 +231,8 @@ inline constexpr Sentences sentences[] = {
         {u"欢迎", nullptr},
         u"中文数字",
         u"阿拉伯数字",
-        {u"编辑", u"剪切", u"复制", u"粘贴", u"窗口", u"数字写法", u"帮助", u"显示按键数值", u"关于 Hanum"},
+        {u"编辑(&E)", u"剪切(&T)", u"复制(&C)", u"粘贴(&P)", u"窗口(&W)", u"数字写法(&C)", u"帮助(&H)", u"显示按键数值(&K)",
+            u"关于 Hanum(&A)", u"偏好设置(&P)", {u"简体(&S)", u"繁体(&T)", u"小写(&N)", u"大写(&F)"}},
         {u"简体", u"繁体", u"小写", u"大写"},
         {u"偏好设置", u"“欢迎”窗口", u"启动 Hanum 时：", u"显示“欢迎”窗口", u"不显示“欢迎”窗口", u"启动时使用的数字写法", u"默认"},
         {u"版本 1.0", u"Hanum 是免费软件。\n欢迎分享给所有读写中文数字的人。"},
@@ -243,10 +252,10 @@ inline constexpr Sentences sentences[] = {
         u"顯示中文數字鍵盤",
         u"隱藏阿拉伯數字鍵盤",
         u"顯示阿拉伯數字鍵盤",
-        u"中文數字鍵盤",
-        u"阿拉伯數字鍵盤",
+        u"中文數字鍵盤(&C)",
+        u"阿拉伯數字鍵盤(&A)",
         {u"有些字不是簡體小寫的。", u"有些字不是簡體大寫的。", u"有些字不是繁體小寫的。", u"有些字不是繁體大寫的。"},
-        {u"Hanum 說明", u"Hanum 幫助.html", u"找不到「Hanum 說明」。", nullptr, nullptr, nullptr},
+        {u"Hanum 說明(&H)", u"Hanum 幫助.html", u"找不到「Hanum 說明」。", nullptr, nullptr, nullptr},
         {
             u"無法開啟此頁面。\n頁面檔案位於：",
             u"無法開啟網頁。\n網址：",
@@ -256,7 +265,8 @@ inline constexpr Sentences sentences[] = {
         {u"歡迎", nullptr},
         u"中文數字",
         u"阿拉伯數字",
-        {u"編輯", u"剪下", u"複製", u"貼上", u"視窗", u"數字寫法", u"說明", u"顯示按鍵數值", u"關於 Hanum"},
+        {u"編輯(&E)", u"剪下(&T)", u"複製(&C)", u"貼上(&P)", u"視窗(&W)", u"數字寫法(&C)", u"說明(&H)", u"顯示按鍵數值(&K)",
+            u"關於 Hanum(&A)", u"偏好設定(&P)", {u"簡體(&S)", u"繁體(&T)", u"小寫(&N)", u"大寫(&F)"}},
         {u"簡體", u"繁體", u"小寫", u"大寫"},
         {u"偏好設定", u"「歡迎」視窗", u"啟動 Hanum 時：", u"顯示「歡迎」視窗", u"不顯示「歡迎」視窗", u"啟動時使用的數字寫法", u"預設"},
         {u"版本 1.0", u"Hanum 是免費軟體。\n歡迎分享給所有讀寫中文數字的人。"},
@@ -343,28 +353,28 @@ struct Default {
 };
 
 inline constexpr Default defaults[] = {
-    {"lmedition", u"Edit"},
-    {"lmcouper", u"Cut"},
-    {"lmcopier", u"Copy"},
-    {"lmcoller", u"Paste"},
-    {"lmfenetre", u"Window"},
-    {"lmclaviercaracteres", u"Characters keyboard"},
-    {"lmclavierchiffres", u"Numerals keyboard"},
-    {"lmcaracteres", u"Characters"},
-    {"lmsimplifie", u"Simplified chinese"},
-    {"lmtraditionnel", u"Traditional chinese"},
-    {"lmusuelle", u"Usual notation"},
-    {"lmfinanciere", u"Financial notation"},
-    {"lmaide", u"Help"},
-    {"lmaideaHanum", u"Hanum help"},
-    {"lmregles", u"Rules of writing"},
-    {"lmaidesurtouche", u"Help on key"},
-    {"lmapropos", u"About Hanum"},
+    {"lmedition", u"&Edit"},
+    {"lmcouper", u"Cu&t"},
+    {"lmcopier", u"&Copy"},
+    {"lmcoller", u"&Paste"},
+    {"lmfenetre", u"&Window"},
+    {"lmclaviercaracteres", u"&Characters keyboard"},
+    {"lmclavierchiffres", u"&Numerals keyboard"},
+    {"lmcaracteres", u"&Characters"},
+    {"lmsimplifie", u"&Simplified chinese"},
+    {"lmtraditionnel", u"&Traditional chinese"},
+    {"lmusuelle", u"&Usual notation"},
+    {"lmfinanciere", u"&Financial notation"},
+    {"lmaide", u"&Help"},
+    {"lmaideaHanum", u"Hanum &help"},
+    {"lmregles", u"&Rules of writing"},
+    {"lmaidesurtouche", u"Help on &key"},
+    {"lmapropos", u"&About Hanum"},
     {"lfcaractereschinois", u"汉字"},
     {"lfchiffresarabes", u"Arabic numerals"},
     {"lfouimais1", u"Yes, but some characters do not match"},
     {"lfversion", u"Version 1.0"},
-    {"lfpreferences", u"Preferences"},
+    {"lfpreferences", u"&Preferences"},
     {"lfFenetrebienvenue", u"\"Welcome\" window."},
     {"lfalouverture", u"When opening Hanum"},
     {"lfafficherlafenetrebienvenue", u"show \"Welcome\" window."},

@@ -268,8 +268,13 @@ QString FocusedName()
 
 void Key(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    // With no widget focused, Qt gives the key to the active window itself.
-    QWidget *receiver = QApplication::focusWidget();
+    // An open menu takes the keys while it shows. With no widget focused, Qt gives the key
+    // to the active window itself.
+    QWidget *receiver = QApplication::activePopupWidget();
+    if (receiver && receiver->focusWidget())
+        receiver = receiver->focusWidget();
+    if (!receiver)
+        receiver = QApplication::focusWidget();
     if (!receiver)
         receiver = QApplication::activeWindow();
     if (!receiver) {

@@ -53,7 +53,7 @@ QString HelpTagShown(QWidget *control);
 QWidget *Focused();
 // Its name; empty when no widget has the focus.
 QString FocusedName();
-// A key press and release to the focused widget.
+// A key press and release to the focused widget, or to the menu open over it.
 void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Text typed into the focused widget, one character at a time, as a keyboard or an input
 // method commits it (Chinese included).
