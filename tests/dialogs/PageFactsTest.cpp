@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -74,6 +75,14 @@ QList<QAbstractButton *> ButtonsShown(const fw::Window *window)
     return shown;
 }
 
+// The words of a menu item as the menu shows them: without its access-key mark, "&" before a
+// letter or "(&X)" after Chinese words.
+QString ShownWords(QString item)
+{
+    static const QRegularExpression keyInParentheses(QStringLiteral("\\(&[^&]\\)"));
+    return item.remove(keyInParentheses).remove(QLatin1Char('&'));
+}
+
 // Each triangle of the converter clicked once to fold its keyboard, and once more to bring it back.
 QList<Keyboard> KeyboardsOnScreen()
 {
@@ -93,7 +102,7 @@ QList<Keyboard> KeyboardsOnScreen()
         QStringList unmarked;
         for (const QString &item : kKeyboardItems) {
             if (!user::Marked(item))
-                unmarked << user::ItemText(item);
+                unmarked << ShownWords(user::ItemText(item));
         }
         EXPECT_EQ(unmarked.size(), 1) << "a triangle takes the check mark off " << unmarked.join(QStringLiteral(", ")).toStdString();
         keyboard.words = unmarked.value(0);
