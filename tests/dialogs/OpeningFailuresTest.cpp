@@ -227,6 +227,7 @@ TEST_F(BarePath, TheSettingsButtonStartsTheSessionsInputMethodToolOrWhereTheDesk
         QList<scripts::Tool> tools; // the PATH holds these
         const char *started; // the tool's name and arguments; empty: none
         bool alert;
+        bool runsOn = false; // still running when the window has answered
     };
     const char *const kdeModules = "The following modules are available:\n"
                                    "kcm_fcitx5                 - Configure Input Method\n"
@@ -261,7 +262,7 @@ TEST_F(BarePath, TheSettingsButtonStartsTheSessionsInputMethodToolOrWhereTheDesk
         {"XFCE", "", {{"xfce4-settings-manager", {}, {}, "/bin/sleep 0.1", 1}}, "xfce4-settings-manager \n", true},
         // Still running once the wait is over: its window is open, and what it ends with
         // later is not the user's concern.
-        {"XFCE", "", {{"xfce4-settings-manager", {}, {}, "/bin/sleep 8", 1}}, "xfce4-settings-manager \n", false},
+        {"XFCE", "", {{"xfce4-settings-manager", {}, {}, "/bin/sleep 8", 1}}, "xfce4-settings-manager \n", false, true},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(std::string(row.desktop) + ", " + row.inputMethod + " -> " + row.started);
@@ -275,6 +276,7 @@ TEST_F(BarePath, TheSettingsButtonStartsTheSessionsInputMethodToolOrWhereTheDesk
         Alert alert;
         bool stayed = false;
         bool answered = false;
+        bool runningWhenAnswered = false;
         harness::Launch([&](QWidget *modal) {
             if (qobject_cast<QMessageBox *>(modal)) {
                 Answer(modal, alert);
@@ -285,6 +287,7 @@ TEST_F(BarePath, TheSettingsButtonStartsTheSessionsInputMethodToolOrWhereTheDesk
             ASSERT_NE(box, nullptr);
             user::Click(box);
             answered = box->isChecked();
+            runningWhenAnswered = scripts::ProgramsRunning();
             EXPECT_TRUE(scripts::WaitForProgramsToEnd(std::chrono::seconds(20)));
             stayed = user::WindowOnScreen("Fbienvenueavec") == modal;
             modal->close();
@@ -292,7 +295,10 @@ TEST_F(BarePath, TheSettingsButtonStartsTheSessionsInputMethodToolOrWhereTheDesk
 
         EXPECT_EQ(tools.Lines(), QString::fromLatin1(row.started));
         EXPECT_EQ(alert.shown, row.alert ? 1 : 0);
-        EXPECT_TRUE(answered) << "the window did not answer while the settings opened";
+        EXPECT_TRUE(answered);
+        if (row.runsOn) {
+            EXPECT_TRUE(runningWhenAnswered) << "the window did not answer while the settings ran";
+        }
         EXPECT_TRUE(stayed);
     }
 }

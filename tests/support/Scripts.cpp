@@ -49,15 +49,16 @@ void Tools::Add(const Tool &tool)
     mark_.WriteScript(bin_.filePath(QLatin1String(tool.name)), "'%s %s\\n' \"${0##*/}\" \"$*\"", prelude, tool.status, tool.afterwards);
 }
 
+bool ProgramsRunning()
+{
+    const QList<QProcess *> processes = QCoreApplication::instance()->findChildren<QProcess *>();
+    return std::any_of(
+        processes.begin(), processes.end(), [](const QProcess *process) { return process->state() != QProcess::NotRunning; });
+}
+
 bool WaitForProgramsToEnd(std::chrono::milliseconds within)
 {
-    return QTest::qWaitFor(
-        [] {
-            const QList<QProcess *> processes = QCoreApplication::instance()->findChildren<QProcess *>();
-            return std::all_of(
-                processes.begin(), processes.end(), [](const QProcess *process) { return process->state() == QProcess::NotRunning; });
-        },
-        int(within.count()));
+    return QTest::qWaitFor([] { return !ProgramsRunning(); }, int(within.count()));
 }
 
 namespace {

@@ -66,6 +66,8 @@ private:
 // script) has ended and Hanum has taken its outcome, alert or none; false when one still runs
 // after `within`.
 bool WaitForProgramsToEnd(std::chrono::milliseconds within = std::chrono::seconds(10));
+// Whether one of them still runs.
+bool ProgramsRunning();
 
 // While it lives, the desktop can open nothing: the PATH is one empty folder (no opener, no
 // settings tool, none of the usual commands) and the environment names no browser, no
