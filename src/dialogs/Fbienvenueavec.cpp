@@ -65,12 +65,15 @@ void Fbienvenueavec::Event_Open()
     Canvas2()->SetBackdrop(ImageBon());
 }
 
-// The window stays open, whether or not the settings open; from now on Return means OK.
+// The window stays open, whether or not the settings open; from now on Return means OK. OK
+// takes the focus too: on desktops where the focused button takes Return, the settings button
+// would otherwise keep it.
 void Fbienvenueavec::PushButton1_Action()
 {
     Ouvririnternational({}, [] { alertenonouvert(langues::lxreglagesnonouverts()); });
     PushButton1()->SetDefault(false);
     PushButton2()->SetDefault(true);
+    PushButton2()->SetFocus();
 }
 
 void Fbienvenueavec::PushButton2_Action()

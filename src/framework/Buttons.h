@@ -37,6 +37,9 @@ public:
     void SetCaption(const QString &caption) { setText(caption); }
     bool Default() const { return isDefault(); }
     void SetDefault(bool isDefaultButton) { setDefault(isDefaultButton); }
+    // Gives the button the keyboard focus. Some desktops (GNOME) press the focused button
+    // with Return, whichever is the default.
+    void SetFocus() { setFocus(Qt::OtherFocusReason); }
 
     std::function<void()> Action;
 };

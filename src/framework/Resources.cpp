@@ -38,8 +38,9 @@ void LoadQtTable(const QString &language)
     QCoreApplication::installTranslator(translator.get());
     qtTable = std::move(translator);
 }
-// A script ends as soon as it has started its tool: this bound only stops one that hangs.
-constexpr std::chrono::seconds kScriptWait(10);
+// Long enough for a tool that a script runs to refuse this desktop or fail to start; one that
+// has not ended by then shows its window.
+constexpr std::chrono::seconds kScriptWait(5);
 } // namespace
 
 void SetAppResourceName(const QString &appName) { appResourceName = appName; }
@@ -89,7 +90,7 @@ void ScriptExecute(int number, const QStringList &arguments, std::function<void(
             failed();
         return;
     }
-    RunInBackground(script.filePath(), arguments, kScriptWait, Overdue::Failed, std::move(failed));
+    RunInBackground(script.filePath(), arguments, kScriptWait, Overdue::Succeeded, std::move(failed));
 }
 
 void ShowURL(const QString &url, std::function<void()> notOpened)

@@ -27,10 +27,10 @@ void SetQtTranslationsFolder(const QString &folder);
 QString GetLocalizedString(const QString &key, const QString &defaultText);
 
 // Runs the script of the resources' scripts folder with that number, passing it the
-// arguments, and returns at once. Calls `failed` when there is no such script, and once
-// the script has ended with a failure, cannot start, or has not ended within a few seconds
-// (it is then stopped). A script that starts something lasting starts it in the background
-// and ends at once.
+// arguments, and returns at once. Calls `failed` when there is no such script, when it cannot
+// start, and once it has ended with a failure within the first few seconds. A script still
+// running then has done its work (it runs a window of its own, such as a settings tool): it
+// runs on, and how it ends is not told.
 void ScriptExecute(int number, const QStringList &arguments, std::function<void()> failed);
 
 // Opens a web or mail address with the desktop's handler (see OpenWithDesktop); calls

@@ -14,7 +14,6 @@
 #include <QMessageBox>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <string>
@@ -43,29 +42,6 @@ void Answer(QWidget *modal, Alert &alert)
     box->buttons().value(0)->click();
 }
 
-// A folder for the PATH, and in it programs that note their name and arguments when they run.
-class Tools
-{
-public:
-    QString Folder() const { return bin_.path(); }
-
-    // A tool asked `question` (such as --version) answers with `answer` and notes nothing.
-    void Add(const QString &name, const QByteArray &question = {}, const QByteArray &answer = {})
-    {
-        const QByteArray prelude
-            = question.isEmpty() ? QByteArray() : "if [ \"$1\" = '" + question + "' ]; then printf '%s\\n' '" + answer + "'; exit 0; fi";
-        mark_.WriteScript(bin_.filePath(name), "'%s %s\\n' \"${0##*/}\" \"$*\"", prelude);
-    }
-
-    // What a tool noted once it has run; empty when none runs. The settings script starts
-    // the tool and ends at once, without waiting for it.
-    QString WaitForMark() const { return mark_.WaitForLine(); }
-
-private:
-    QTemporaryDir bin_;
-    scripts::Mark mark_;
-};
-
 // A desktop where nothing can be opened.
 class BarePath : public ::testing::Test
 {
@@ -73,7 +49,7 @@ protected:
     void SetUp() override { harness::ForgetPreferences(); }
     void TearDown() override { harness::ForgetPreferences(); }
 
-    static void UsePath(const Tools &tools) { scripts::BareDesktop::UsePath(tools.Folder()); }
+    static void UsePath(const scripts::Tools &tools) { scripts::BareDesktop::UsePath(tools.Folder()); }
 
 private:
     const scripts::BareDesktop bare_;
@@ -235,21 +211,23 @@ TEST_F(BarePath, TheSettingsButtonSaysWhenTheSettingsCannotBeOpenedAndTheWelcome
     EXPECT_TRUE(closedByReturn);
 }
 
-// The button opens the place where the desktop adds an input method: GNOME's keyboard panel
-// from version 41 on (its region panel before), the input-method module that a framework adds
-// to KDE (else KDE's keyboard module), or the framework's own tool on other desktops, before
-// their language settings.
-TEST_F(BarePath, TheSettingsButtonStartsWhereTheDesktopAddsAnInputMethodWithoutAnAlert)
+// The button opens the settings of the input method that the session names (XMODIFIERS, as
+// im-config sets it) when its tool is installed: fcitx5's own tool, or the module it adds to
+// KDE; for IBus, GNOME's keyboard panel on GNOME and its own tool elsewhere. Otherwise it opens
+// where the desktop adds an input method: GNOME's keyboard panel from version 41 on (its region
+// panel before), the input-method module that a framework adds to KDE (else KDE's keyboard
+// module), or a framework's own tool on other desktops, before their language settings. A tool
+// that ends with a failure within the first seconds has not opened, and neither has none: an
+// alert says so. The window answers all along.
+TEST_F(BarePath, TheSettingsButtonStartsTheSessionsInputMethodToolOrWhereTheDesktopAddsOneAndSaysWhenItFails)
 {
-    struct Tool {
-        const char *name;
-        const char *question = nullptr; // asked before the tool is started, and its answer
-        const char *answer = nullptr;
-    };
     struct Row {
         const char *desktop;
-        QList<Tool> tools; // the PATH holds these
-        const char *started; // the tool's name and arguments
+        const char *inputMethod; // XMODIFIERS
+        QList<scripts::Tool> tools; // the PATH holds these
+        const char *started; // the tool's name and arguments; empty: none
+        bool alert;
+        bool runsOn = false; // still running when the window has answered
     };
     const char *const kdeModules = "The following modules are available:\n"
                                    "kcm_fcitx5                 - Configure Input Method\n"
@@ -258,42 +236,69 @@ TEST_F(BarePath, TheSettingsButtonStartsWhereTheDesktopAddsAnInputMethodWithoutA
     const char *const kdeOwnModules = "The following modules are available:\n"
                                       "kcm_keyboard               - Keyboard Hardware and Layout\n"
                                       "kcm_regionandlang          - Region & Language";
+    const scripts::Tool gnome43 {"gnome-control-center", "--version", "gnome-control-center 43"};
     // Desktops spell their names in any case and list several.
     const Row rows[] = {
-        {"ubuntu:GNOME", {{"gnome-control-center", "--version", "gnome-control-center 43.6"}}, "gnome-control-center keyboard\n"},
-        {"GNOME", {{"gnome-control-center", "--version", "gnome-control-center 40.0"}}, "gnome-control-center region\n"},
-        {"KDE", {{"kcmshell5", "--list", kdeModules}, {"systemsettings"}}, "kcmshell5 kcm_fcitx5\n"},
-        {"KDE", {{"kcmshell5", "--list", kdeOwnModules}, {"systemsettings"}}, "systemsettings kcm_keyboard\n"},
-        {"KDE", {{"systemsettings"}, {"ibus-setup"}}, "ibus-setup \n"},
-        {"XFCE", {{"xfce4-settings-manager"}, {"ibus-setup"}}, "ibus-setup \n"},
-        {"XFCE", {{"xfce4-settings-manager"}}, "xfce4-settings-manager \n"},
-        {"LXQt", {{"lxqt-config-locale"}, {"fcitx5-configtool"}}, "fcitx5-configtool \n"},
-        {"LXQt", {{"lxqt-config-locale"}}, "lxqt-config-locale \n"},
-        {"", {{"ibus-setup"}}, "ibus-setup \n"},
+        {"ubuntu:GNOME", "", {{"gnome-control-center", "--version", "gnome-control-center 43.6"}}, "gnome-control-center keyboard\n",
+            false},
+        {"GNOME", "", {{"gnome-control-center", "--version", "gnome-control-center 40.0"}}, "gnome-control-center region\n", false},
+        {"KDE", "", {{"kcmshell5", "--list", kdeModules}, {"systemsettings"}}, "kcmshell5 kcm_fcitx5\n", false},
+        {"KDE", "", {{"kcmshell5", "--list", kdeOwnModules}, {"systemsettings"}}, "systemsettings kcm_keyboard\n", false},
+        {"KDE", "", {{"systemsettings"}, {"ibus-setup"}}, "ibus-setup \n", false},
+        {"XFCE", "", {{"xfce4-settings-manager"}, {"ibus-setup"}}, "ibus-setup \n", false},
+        {"XFCE", "", {{"xfce4-settings-manager"}}, "xfce4-settings-manager \n", false},
+        {"LXQt", "", {{"lxqt-config-locale"}, {"fcitx5-configtool"}}, "fcitx5-configtool \n", false},
+        {"LXQt", "", {{"lxqt-config-locale"}}, "lxqt-config-locale \n", false},
+        {"", "", {{"ibus-setup"}}, "ibus-setup \n", false},
+        // The Keyboard panel's input sources are IBus's, not those of the fcitx5 that runs.
+        {"GNOME", "@im=fcitx", {gnome43, {"fcitx5-configtool"}}, "fcitx5-configtool \n", false},
+        {"GNOME", "@im=ibus", {gnome43, {"fcitx5-configtool"}, {"ibus-setup"}}, "gnome-control-center keyboard\n", false},
+        {"KDE", "@im=fcitx", {{"kcmshell6", "--list", kdeModules}, {"fcitx5-configtool"}, {"systemsettings"}}, "kcmshell6 kcm_fcitx5\n",
+            false},
+        {"XFCE", "@im=ibus", {{"xfce4-settings-manager"}, {"fcitx5-configtool"}, {"ibus-setup"}}, "ibus-setup \n", false},
+        // GNOME's settings refuse to run on another desktop.
+        {"XFCE", "", {{"gnome-control-center", {}, {}, {}, 1}}, "", true},
+        {"", "", {{"gnome-control-center", {}, {}, {}, 1}}, "", true},
+        {"XFCE", "", {{"xfce4-settings-manager", {}, {}, "/bin/sleep 0.1", 1}}, "xfce4-settings-manager \n", true},
+        // Still running once the wait is over: its window is open, and what it ends with
+        // later is not the user's concern.
+        {"XFCE", "", {{"xfce4-settings-manager", {}, {}, "/bin/sleep 8", 1}}, "xfce4-settings-manager \n", false, true},
     };
     for (const Row &row : rows) {
-        SCOPED_TRACE(std::string(row.desktop) + " -> " + row.started);
-        Tools tools;
-        for (const Tool &tool : row.tools)
-            tools.Add(QLatin1String(tool.name), tool.question, tool.answer);
+        SCOPED_TRACE(std::string(row.desktop) + ", " + row.inputMethod + " -> " + row.started);
+        scripts::Tools tools;
+        for (const scripts::Tool &tool : row.tools)
+            tools.Add(tool);
         UsePath(tools);
         qputenv("XDG_CURRENT_DESKTOP", row.desktop);
+        qputenv("XMODIFIERS", row.inputMethod);
         harness::ForgetPreferences();
         Alert alert;
         bool stayed = false;
+        bool answered = false;
+        bool runningWhenAnswered = false;
         harness::Launch([&](QWidget *modal) {
             if (qobject_cast<QMessageBox *>(modal)) {
                 Answer(modal, alert);
                 return;
             }
             user::Click(modal->findChild<QWidget *>(QStringLiteral("PushButton1")));
+            auto *box = qobject_cast<QAbstractButton *>(modal->findChild<QWidget *>(QStringLiteral("CheckBox1")));
+            ASSERT_NE(box, nullptr);
+            user::Click(box);
+            answered = box->isChecked();
+            runningWhenAnswered = scripts::ProgramsRunning();
+            EXPECT_TRUE(scripts::WaitForProgramsToEnd(std::chrono::seconds(20)));
             stayed = user::WindowOnScreen("Fbienvenueavec") == modal;
             modal->close();
         });
 
-        EXPECT_EQ(tools.WaitForMark(), QString::fromLatin1(row.started));
-        EXPECT_TRUE(scripts::WaitForProgramsToEnd());
-        EXPECT_EQ(alert.shown, 0);
+        EXPECT_EQ(tools.Lines(), QString::fromLatin1(row.started));
+        EXPECT_EQ(alert.shown, row.alert ? 1 : 0);
+        EXPECT_TRUE(answered);
+        if (row.runsOn) {
+            EXPECT_TRUE(runningWhenAnswered) << "the window did not answer while the settings ran";
+        }
         EXPECT_TRUE(stayed);
     }
 }

@@ -9,13 +9,14 @@
 
 namespace scripts {
 
-void Mark::WriteScript(const QString &path, const QByteArray &printfArguments, const QByteArray &prelude, int status) const
+void Mark::WriteScript(
+    const QString &path, const QByteArray &printfArguments, const QByteArray &prelude, int status, const QByteArray &afterwards) const
 {
     ASSERT_TRUE(folder_.isValid());
     QFile script(path);
     ASSERT_TRUE(script.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-    script.write("#!/bin/sh\n" + prelude + "\nprintf " + printfArguments + " >> '" + QFile::encodeName(Path()) + "'\nexit "
-        + QByteArray::number(status) + '\n');
+    script.write("#!/bin/sh\n" + prelude + "\nprintf " + printfArguments + " >> '" + QFile::encodeName(Path()) + "'\n" + afterwards
+        + "\nexit " + QByteArray::number(status) + '\n');
     script.close();
     ASSERT_TRUE(script.setPermissions(script.permissions() | QFile::ExeOwner | QFile::ExeUser));
 }
@@ -40,20 +41,31 @@ QString Mark::WaitForLine() const
 
 QString Mark::Path() const { return folder_.filePath(QStringLiteral("mark")); }
 
-bool WaitForProgramsToEnd()
+void Tools::Add(const Tool &tool)
 {
-    return QTest::qWaitFor(
-        [] {
-            const QList<QProcess *> processes = QCoreApplication::instance()->findChildren<QProcess *>();
-            return std::all_of(
-                processes.begin(), processes.end(), [](const QProcess *process) { return process->state() == QProcess::NotRunning; });
-        },
-        10000);
+    const QByteArray prelude = tool.question.isEmpty()
+        ? QByteArray()
+        : "if [ \"$1\" = '" + tool.question + "' ]; then printf '%s\\n' '" + tool.answer + "'; exit 0; fi";
+    mark_.WriteScript(bin_.filePath(QLatin1String(tool.name)), "'%s %s\\n' \"${0##*/}\" \"$*\"", prelude, tool.status, tool.afterwards);
+}
+
+bool ProgramsRunning()
+{
+    const QList<QProcess *> processes = QCoreApplication::instance()->findChildren<QProcess *>();
+    return std::any_of(
+        processes.begin(), processes.end(), [](const QProcess *process) { return process->state() != QProcess::NotRunning; });
+}
+
+bool WaitForProgramsToEnd(std::chrono::milliseconds within)
+{
+    return QTest::qWaitFor([] { return !ProgramsRunning(); }, int(within.count()));
 }
 
 namespace {
-const char *const kDesktopVariables[] = {"PATH", "BROWSER", "DEFAULT_BROWSER", "XDG_CURRENT_DESKTOP"};
-}
+// The session's input method too: the settings script opens the tool of the one it names.
+const char *const kDesktopVariables[]
+    = {"PATH", "BROWSER", "DEFAULT_BROWSER", "XDG_CURRENT_DESKTOP", "XMODIFIERS", "GTK_IM_MODULE", "QT_IM_MODULE"};
+} // namespace
 
 BareDesktop::BareDesktop()
 {

@@ -3,7 +3,16 @@
 # manager (openbox), as a person's desktop is, so that the window manager decides which
 # window has the keys; Qt programs use its X11 platform. Ends both with the command, and
 # exits with the command's status.
+#   on-desktop.sh [--session DESKTOP] command...
+# With --session the desktop says it is DESKTOP (XDG_CURRENT_DESKTOP, such as GNOME), and Qt
+# programs follow that desktop's conventions, as in a person's session.
 set -eu
+
+if [ "${1:-}" = --session ]; then
+    XDG_CURRENT_DESKTOP=$2
+    export XDG_CURRENT_DESKTOP
+    shift 2
+fi
 
 folder=$(mktemp -d)
 server=""
