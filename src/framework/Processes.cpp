@@ -48,8 +48,7 @@ private:
 
 } // namespace
 
-void RunInBackground(
-    const QString &program, const QStringList &arguments, std::chrono::milliseconds wait, Overdue overdue, std::function<void()> failed)
+void RunInBackground(const QString &program, const QStringList &arguments, std::chrono::milliseconds wait, std::function<void()> failed)
 {
     auto *process = new QProcess(QCoreApplication::instance());
     // No pipes: a program that it leaves running in the background holds none of ours, and
@@ -75,14 +74,7 @@ void RunInBackground(
         process->deleteLater();
         outcome->Failed();
     });
-    QObject::connect(timer, &QTimer::timeout, process, [process, overdue, outcome] {
-        if (overdue == Overdue::Succeeded) {
-            outcome->Settled();
-            return;
-        }
-        // Its end reports the failure.
-        process->kill();
-    });
+    QObject::connect(timer, &QTimer::timeout, process, [outcome] { outcome->Settled(); });
     timer->start(wait);
     process->start(program, arguments);
 }
@@ -92,7 +84,7 @@ void OpenWithDesktop(const QUrl &url, const QString &target, std::function<void(
     const QString opener = OpensWithXdgOpen() ? QStandardPaths::findExecutable(QStringLiteral("xdg-open")) : QString();
     if (!opener.isEmpty()) {
         // Run here rather than by Qt, which would not tell when it fails.
-        RunInBackground(opener, {target}, kOpenerWait, Overdue::Succeeded, std::move(notOpened));
+        RunInBackground(opener, {target}, kOpenerWait, std::move(notOpened));
         return;
     }
     if (!QDesktopServices::openUrl(url) && notOpened)

@@ -90,7 +90,7 @@ void ScriptExecute(int number, const QStringList &arguments, std::function<void(
             failed();
         return;
     }
-    RunInBackground(script.filePath(), arguments, kScriptWait, Overdue::Succeeded, std::move(failed));
+    RunInBackground(script.filePath(), arguments, kScriptWait, std::move(failed));
 }
 
 void ShowURL(const QString &url, std::function<void()> notOpened)
