@@ -69,6 +69,17 @@ void ShowShortcuts(QMenu *menu)
     }
 }
 
+// Lines the given distance apart, or the font's own distance for 0.
+QTextBlockFormat LineSpacing(int pixels)
+{
+    QTextBlockFormat spacing;
+    if (pixels > 0)
+        spacing.setLineHeight(pixels, QTextBlockFormat::FixedHeight);
+    else
+        spacing.setLineHeight(0, QTextBlockFormat::SingleHeight);
+    return spacing;
+}
+
 } // namespace
 
 EditField::EditField(QWidget *parent) : Control<QTextEdit>(parent)
@@ -82,7 +93,9 @@ EditField::EditField(QWidget *parent) : Control<QTextEdit>(parent)
     setWordWrapMode(QTextOption::WrapAnywhere);
     setTabChangesFocus(true);
     ApplyLayout();
+    QObject::connect(document(), &QTextDocument::contentsChange, this, [this](int from, int, int added) { NoteChange(from, added); });
     QObject::connect(this, &QTextEdit::textChanged, this, [this] { RaiseTextChange(); });
+    QObject::connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { RestOnWholeLines(); });
     // Cut and Copy are offered while there is a selection.
     QObject::connect(this, &QTextEdit::selectionChanged, this, &RefreshEditCommands);
 }
@@ -92,6 +105,7 @@ void EditField::RaiseTextChange()
     // Margins and spacing are no change of the text.
     if (applyingLayout_)
         return;
+    KeepLineSpacing();
     if (inUserEdit_)
         changedInUserEdit_ = true;
     if (TextChange)
@@ -253,14 +267,117 @@ void EditField::ApplyLayout()
     frame.setTopMargin(marginTop_);
     frame.setBottomMargin(marginBottom_);
     text->rootFrame()->setFrameFormat(frame);
-    QTextBlockFormat spacing;
-    if (lineSpacing_ > 0)
-        spacing.setLineHeight(lineSpacing_, QTextBlockFormat::FixedHeight);
-    else
-        spacing.setLineHeight(0, QTextBlockFormat::SingleHeight);
     QTextCursor all(text);
     all.select(QTextCursor::Document);
-    all.mergeBlockFormat(spacing);
+    all.mergeBlockFormat(LineSpacing(lineSpacing_));
+}
+
+void EditField::NoteChange(int from, int added)
+{
+    if (applyingLayout_)
+        return;
+    changedFrom_ = changedFrom_ < 0 ? from : qMin(changedFrom_, from);
+    changedTo_ = qMax(changedTo_, from + added);
+}
+
+// A text pasted or dropped into an empty field, or over all of its text, brings Qt's plain
+// paragraph format, without the field's line spacing: the lines it changed take the spacing
+// back, within the same step of Undo.
+void EditField::KeepLineSpacing()
+{
+    const int from = changedFrom_;
+    const int to = changedTo_;
+    changedFrom_ = changedTo_ = -1;
+    if (lineSpacing_ <= 0 || from < 0)
+        return;
+    QTextDocument *text = document();
+    const QTextBlock first = text->findBlock(from);
+    QTextBlock last = text->findBlock(to);
+    if (!last.isValid())
+        last = text->lastBlock();
+    bool kept = true;
+    for (QTextBlock block = first; block.isValid() && kept; block = block.next()) {
+        const QTextBlockFormat format = block.blockFormat();
+        kept = format.lineHeightType() == QTextBlockFormat::FixedHeight && qRound(format.lineHeight()) == lineSpacing_;
+        if (block == last)
+            break;
+    }
+    if (kept)
+        return;
+    {
+        const QScopedValueRollback<bool> applying(applyingLayout_, true);
+        QTextCursor lines(text);
+        lines.joinPreviousEditBlock();
+        lines.setPosition(first.position());
+        lines.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
+        lines.mergeBlockFormat(LineSpacing(lineSpacing_));
+        lines.endEditBlock();
+    }
+    RestOnWholeLines();
+}
+
+// With a fixed line spacing the text rests only where one of its lines stands where the first
+// line stands at the top of the text, or at the end of the text, where the last line stands
+// above the bottom margin: there the field shows whole lines, as its size and margins fit them.
+// A scroll that ends between goes on to the nearest of these places; where it showed the
+// caret whole, to the nearest that still does.
+void EditField::RestOnWholeLines()
+{
+    if (lineSpacing_ <= 0)
+        return;
+    QScrollBar *bar = verticalScrollBar();
+    const int value = bar->value();
+    const QList<int> rests = RestsAround(value);
+    if (rests.isEmpty() || rests.contains(value))
+        return;
+    const QRect area = viewport()->rect();
+    const QRect caret = cursorRect();
+    const auto showsCaret = [&](int rest) { return area.contains(caret.translated(0, value - rest)); };
+    const bool keepCaret = showsCaret(value);
+    int chosen = -1;
+    for (const int rest : rests) {
+        if (keepCaret && !showsCaret(rest))
+            continue;
+        if (chosen < 0 || qAbs(rest - value) < qAbs(chosen - value))
+            chosen = rest;
+    }
+    if (chosen < 0)
+        chosen = rests.first();
+    bar->setValue(chosen);
+}
+
+// The places to rest nearest value: the last line's place at or above it, the next one below
+// it, and the end of the text.
+QList<int> EditField::RestsAround(int value) const
+{
+    const int end = verticalScrollBar()->maximum();
+    bool first = true;
+    qreal firstTop = 0;
+    int above = 0;
+    int below = -1;
+    for (QTextBlock block = document()->begin(); block.isValid() && below < 0; block = block.next()) {
+        const QTextLayout *layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const qreal top = layout->position().y() + layout->lineAt(i).y();
+            if (first) {
+                firstTop = top;
+                first = false;
+            }
+            const int rest = qFloor(top) - qFloor(firstTop);
+            if (rest > value) {
+                below = rest;
+                break;
+            }
+            above = rest;
+        }
+    }
+    if (first)
+        return {};
+    QList<int> rests {above};
+    if (below >= 0 && below < end)
+        rests.append(below);
+    rests.append(end);
+    return rests;
 }
 
 // Qt scrolls to the caret after the TextChange handler has run, inside its own handling
