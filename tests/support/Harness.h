@@ -6,6 +6,8 @@
 #include <functional>
 #include <ostream>
 
+#include "support/Printing.h"
+
 class QWidget;
 
 namespace harness {
@@ -91,9 +93,6 @@ QString Share();
 void RestoreShare(const QString &builtShare);
 
 } // namespace harness
-
-// Readable failures for QString comparisons.
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace harness {
 inline void PrintTo(const Preferences &p, std::ostream *os)
