@@ -37,18 +37,16 @@ bool IsMouseEvent(const QEvent *event)
     }
 }
 
-// The standard items of a field's menu that have a shortcut, by the names Qt gives them.
+// The items of a field's menu that share their shortcut with the Edit menu's Cut, Copy and
+// Paste, by the names Qt gives them. Qt writes the other items' shortcuts itself.
 struct ItemKey {
     const char *item;
     QKeySequence::StandardKey key;
 };
 const ItemKey kItemKeys[] = {
-    {"edit-undo", QKeySequence::Undo},
-    {"edit-redo", QKeySequence::Redo},
     {"edit-cut", QKeySequence::Cut},
     {"edit-copy", QKeySequence::Copy},
     {"edit-paste", QKeySequence::Paste},
-    {"select-all", QKeySequence::SelectAll},
 };
 
 // Qt leaves an item's shortcut out of a field's menu while an enabled item of the window's
