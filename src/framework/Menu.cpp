@@ -111,7 +111,6 @@ void MenuItem::MakeMenu()
     menu_->setObjectName(name_);
     menu_->menuAction()->setObjectName(name_);
     menu_->menuAction()->setVisible(visible_);
-    QObject::connect(menu_.data(), &QMenu::aboutToShow, menu_.data(), &RefreshEditCommands);
 }
 
 void MenuItem::MakeAction(QMenu *owner)
