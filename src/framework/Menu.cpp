@@ -53,8 +53,9 @@ void MenuItem::SetChecked(bool checked)
     }
 }
 
-// The framework's own edit commands are the only items whose command it knows.
-bool MenuItem::Enabled() const { return autoEnable_ || !IsEditCommand(name_) || EditCommandApplies(name_); }
+// The framework's own edit commands are the only items whose command it knows: any other
+// item that does not enable itself stays disabled.
+bool MenuItem::Enabled() const { return autoEnable_ || EditCommandApplies(name_); }
 
 void MenuItem::RefreshEnabled()
 {
