@@ -91,7 +91,7 @@ EditField::EditField(QWidget *parent) : Control<QTextEdit>(parent)
     setWordWrapMode(QTextOption::WrapAnywhere);
     setTabChangesFocus(true);
     ApplyLayout();
-    QObject::connect(document(), &QTextDocument::contentsChange, this, [this](int from, int, int added) { NoteChange(from, added); });
+    QObject::connect(document(), &QTextDocument::contentsChange, this, [this](int from, int, int added) { KeepLineSpacing(from, added); });
     QObject::connect(this, &QTextEdit::textChanged, this, [this] { RaiseTextChange(); });
     QObject::connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { RestOnWholeLines(); });
     // Cut and Copy are offered while there is a selection.
@@ -103,7 +103,10 @@ void EditField::RaiseTextChange()
     // Margins and spacing are no change of the text.
     if (applyingLayout_)
         return;
-    KeepLineSpacing();
+    if (respaced_) {
+        respaced_ = false;
+        RestOnWholeLines();
+    }
     if (inUserEdit_)
         changedInUserEdit_ = true;
     if (TextChange)
@@ -270,27 +273,17 @@ void EditField::ApplyLayout()
     all.mergeBlockFormat(LineSpacing(lineSpacing_));
 }
 
-void EditField::NoteChange(int from, int added)
+// A text pasted or dropped into an empty field, or over all of its text, and each further
+// line of a pasted or dropped text, bring Qt's plain paragraph format, without the field's
+// line spacing: the lines changed take the spacing back, within the same step of Undo, and
+// before Qt lays them out, so that a long text is laid out once.
+void EditField::KeepLineSpacing(int from, int added)
 {
-    if (applyingLayout_)
-        return;
-    changedFrom_ = changedFrom_ < 0 ? from : qMin(changedFrom_, from);
-    changedTo_ = qMax(changedTo_, from + added);
-}
-
-// A text pasted or dropped into an empty field, or over all of its text, brings Qt's plain
-// paragraph format, without the field's line spacing: the lines it changed take the spacing
-// back, within the same step of Undo.
-void EditField::KeepLineSpacing()
-{
-    const int from = changedFrom_;
-    const int to = changedTo_;
-    changedFrom_ = changedTo_ = -1;
-    if (lineSpacing_ <= 0 || from < 0)
+    if (applyingLayout_ || lineSpacing_ <= 0)
         return;
     QTextDocument *text = document();
     const QTextBlock first = text->findBlock(from);
-    QTextBlock last = text->findBlock(to);
+    QTextBlock last = text->findBlock(from + added);
     if (!last.isValid())
         last = text->lastBlock();
     bool kept = true;
@@ -311,7 +304,8 @@ void EditField::KeepLineSpacing()
         lines.mergeBlockFormat(LineSpacing(lineSpacing_));
         lines.endEditBlock();
     }
-    RestOnWholeLines();
+    // Once Qt has laid the lines out, the text rests on whole lines again.
+    respaced_ = true;
 }
 
 // With a fixed line spacing the text rests only where one of its lines stands where the first

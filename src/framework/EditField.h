@@ -81,8 +81,7 @@ private:
     void AskScroll(const std::function<void()> &scroll);
     int LineTop(int line) const;
     void ApplyLayout();
-    void NoteChange(int from, int added);
-    void KeepLineSpacing();
+    void KeepLineSpacing(int from, int added);
     void RestOnWholeLines();
     QList<int> RestsAround(int value) const;
 
@@ -91,9 +90,8 @@ private:
     int marginBottom_ = 2;
     int lineSpacing_ = 0;
     bool applyingLayout_ = false;
-    // The characters changed since the last TextChange, from and to; -1 when none.
-    int changedFrom_ = -1;
-    int changedTo_ = -1;
+    // Whether lines took the line spacing back since the last TextChange.
+    bool respaced_ = false;
 
     bool italic_ = false;
     // While the field handles an edit of the user's: whether its text changed, and the

@@ -95,6 +95,8 @@ const QString kLongest = Z(u"负九千九百九十九亿九千九百九十九万
 
 // Two of the longest glued together: fifty-four characters, four lines.
 const QString kFourLines = kLongest + kLongest;
+// Four lines of text, as another program may offer them.
+const QString kFourLinesOfText = Z(u"一千\n二百\n三十\n四");
 
 // The characters typed on the on-screen keys of the simplified usual set.
 void TypeOnTheKeys(const QString &text)
@@ -197,6 +199,7 @@ TEST_F(WholeLines, AFourLineTextRestsOnWholeLinesWhateverMovesIt)
         const char *how;
         std::function<void()> start; // leaves four lines in the Chinese field, with the focus
         std::vector<Step> steps;
+        QString text = kFourLines; // the field's text after start
     };
     const auto typed = [] {
         Click("EFca");
@@ -206,6 +209,12 @@ TEST_F(WholeLines, AFourLineTextRestsOnWholeLinesWhateverMovesIt)
     const auto pasted = [] {
         Click("EFca");
         Paste(kFourLines);
+    };
+    // After a first line typed, so that only the lines the paste adds are new.
+    const auto linesPasted = [] {
+        Click("EFca");
+        Type(kFourLinesOfText.left(1));
+        Paste(kFourLinesOfText.mid(1));
     };
     const auto key = [](Qt::Key k) { return [k] { Key(k); }; };
     const auto wheel = [](bool up) { return [up] { Wheel(Control("EFca"), up); }; };
@@ -249,6 +258,7 @@ TEST_F(WholeLines, AFourLineTextRestsOnWholeLinesWhateverMovesIt)
     const Row rows[] = {
         {"typed key by key, then the keys", typed, keys},
         {"pasted, then the keys", pasted, keys},
+        {"lines of text pasted, then the keys", linesPasted, keys, kFourLinesOfText},
         {"typed key by key, then the wheel and typing", typed, wheelAndTyping},
         {"pasted, then the wheel and typing", pasted, wheelAndTyping},
         {"pasted, then shrunk", pasted,
@@ -274,7 +284,7 @@ TEST_F(WholeLines, AFourLineTextRestsOnWholeLinesWhateverMovesIt)
         row.start();
         fw::EditField *chinese = Field("EFca");
         ASSERT_TRUE(chinese);
-        ASSERT_EQ(chinese->toPlainText(), kFourLines);
+        ASSERT_EQ(chinese->toPlainText(), row.text);
         QApplication::processEvents();
         EXPECT_EQ(Shown(chinese).cut, 0) << "the four lines as they came";
         for (const Step &step : row.steps) {
