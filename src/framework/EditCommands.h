@@ -18,7 +18,7 @@ bool EditCommandApplies(const QString &itemName);
 void RunEditCommand(const QString &itemName);
 
 // Enables each edit command of the application's menu bar only while it applies. Kept
-// current as the focus, the selection and the clipboard change, and as a menu opens.
+// current as the focus, the selection and the clipboard change.
 void RefreshEditCommands();
 
 } // namespace fw

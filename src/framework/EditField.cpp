@@ -37,18 +37,16 @@ bool IsMouseEvent(const QEvent *event)
     }
 }
 
-// The standard items of a field's menu that have a shortcut, by the names Qt gives them.
+// The items of a field's menu that share their shortcut with the Edit menu's Cut, Copy and
+// Paste, by the names Qt gives them. Qt writes the other items' shortcuts itself.
 struct ItemKey {
     const char *item;
     QKeySequence::StandardKey key;
 };
 const ItemKey kItemKeys[] = {
-    {"edit-undo", QKeySequence::Undo},
-    {"edit-redo", QKeySequence::Redo},
     {"edit-cut", QKeySequence::Cut},
     {"edit-copy", QKeySequence::Copy},
     {"edit-paste", QKeySequence::Paste},
-    {"select-all", QKeySequence::SelectAll},
 };
 
 // Qt leaves an item's shortcut out of a field's menu while an enabled item of the window's
@@ -69,6 +67,17 @@ void ShowShortcuts(QMenu *menu)
     }
 }
 
+// Lines the given distance apart, or the font's own distance for 0.
+QTextBlockFormat LineSpacing(int pixels)
+{
+    QTextBlockFormat spacing;
+    if (pixels > 0)
+        spacing.setLineHeight(pixels, QTextBlockFormat::FixedHeight);
+    else
+        spacing.setLineHeight(0, QTextBlockFormat::SingleHeight);
+    return spacing;
+}
+
 } // namespace
 
 EditField::EditField(QWidget *parent) : Control<QTextEdit>(parent)
@@ -82,7 +91,9 @@ EditField::EditField(QWidget *parent) : Control<QTextEdit>(parent)
     setWordWrapMode(QTextOption::WrapAnywhere);
     setTabChangesFocus(true);
     ApplyLayout();
+    QObject::connect(document(), &QTextDocument::contentsChange, this, [this](int from, int, int added) { KeepLineSpacing(from, added); });
     QObject::connect(this, &QTextEdit::textChanged, this, [this] { RaiseTextChange(); });
+    QObject::connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { RestOnWholeLines(); });
     // Cut and Copy are offered while there is a selection.
     QObject::connect(this, &QTextEdit::selectionChanged, this, &RefreshEditCommands);
 }
@@ -92,6 +103,10 @@ void EditField::RaiseTextChange()
     // Margins and spacing are no change of the text.
     if (applyingLayout_)
         return;
+    if (respaced_) {
+        respaced_ = false;
+        RestOnWholeLines();
+    }
     if (inUserEdit_)
         changedInUserEdit_ = true;
     if (TextChange)
@@ -253,14 +268,108 @@ void EditField::ApplyLayout()
     frame.setTopMargin(marginTop_);
     frame.setBottomMargin(marginBottom_);
     text->rootFrame()->setFrameFormat(frame);
-    QTextBlockFormat spacing;
-    if (lineSpacing_ > 0)
-        spacing.setLineHeight(lineSpacing_, QTextBlockFormat::FixedHeight);
-    else
-        spacing.setLineHeight(0, QTextBlockFormat::SingleHeight);
     QTextCursor all(text);
     all.select(QTextCursor::Document);
-    all.mergeBlockFormat(spacing);
+    all.mergeBlockFormat(LineSpacing(lineSpacing_));
+}
+
+// A text pasted or dropped into an empty field, or over all of its text, and each further
+// line of a pasted or dropped text, bring Qt's plain paragraph format, without the field's
+// line spacing: the lines changed take the spacing back, within the same step of Undo, and
+// before Qt lays them out, so that a long text is laid out once.
+void EditField::KeepLineSpacing(int from, int added)
+{
+    if (applyingLayout_ || lineSpacing_ <= 0)
+        return;
+    QTextDocument *text = document();
+    const QTextBlock first = text->findBlock(from);
+    QTextBlock last = text->findBlock(from + added);
+    if (!last.isValid())
+        last = text->lastBlock();
+    bool kept = true;
+    for (QTextBlock block = first; block.isValid() && kept; block = block.next()) {
+        const QTextBlockFormat format = block.blockFormat();
+        kept = format.lineHeightType() == QTextBlockFormat::FixedHeight && qRound(format.lineHeight()) == lineSpacing_;
+        if (block == last)
+            break;
+    }
+    if (kept)
+        return;
+    {
+        const QScopedValueRollback<bool> applying(applyingLayout_, true);
+        QTextCursor lines(text);
+        lines.joinPreviousEditBlock();
+        lines.setPosition(first.position());
+        lines.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
+        lines.mergeBlockFormat(LineSpacing(lineSpacing_));
+        lines.endEditBlock();
+    }
+    // Once Qt has laid the lines out, the text rests on whole lines again.
+    respaced_ = true;
+}
+
+// With a fixed line spacing the text rests only where one of its lines stands where the first
+// line stands at the top of the text, or at the end of the text, where the last line stands
+// above the bottom margin: there the field shows whole lines, as its size and margins fit them.
+// A scroll that ends between goes on to the nearest of these places; where it showed the
+// caret whole, to the nearest that still does.
+void EditField::RestOnWholeLines()
+{
+    if (lineSpacing_ <= 0)
+        return;
+    QScrollBar *bar = verticalScrollBar();
+    const int value = bar->value();
+    const QList<int> rests = RestsAround(value);
+    if (rests.isEmpty() || rests.contains(value))
+        return;
+    const QRect area = viewport()->rect();
+    const QRect caret = cursorRect();
+    const auto showsCaret = [&](int rest) { return area.contains(caret.translated(0, value - rest)); };
+    const bool keepCaret = showsCaret(value);
+    int chosen = -1;
+    for (const int rest : rests) {
+        if (keepCaret && !showsCaret(rest))
+            continue;
+        if (chosen < 0 || qAbs(rest - value) < qAbs(chosen - value))
+            chosen = rest;
+    }
+    if (chosen < 0)
+        chosen = rests.first();
+    bar->setValue(chosen);
+}
+
+// The places to rest nearest value: the last line's place at or above it, the next one below
+// it, and the end of the text.
+QList<int> EditField::RestsAround(int value) const
+{
+    const int end = verticalScrollBar()->maximum();
+    bool first = true;
+    qreal firstTop = 0;
+    int above = 0;
+    int below = -1;
+    for (QTextBlock block = document()->begin(); block.isValid() && below < 0; block = block.next()) {
+        const QTextLayout *layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const qreal top = layout->position().y() + layout->lineAt(i).y();
+            if (first) {
+                firstTop = top;
+                first = false;
+            }
+            const int rest = qFloor(top) - qFloor(firstTop);
+            if (rest > value) {
+                below = rest;
+                break;
+            }
+            above = rest;
+        }
+    }
+    if (first)
+        return {};
+    QList<int> rests {above};
+    if (below >= 0 && below < end)
+        rests.append(below);
+    rests.append(end);
+    return rests;
 }
 
 // Qt scrolls to the caret after the TextChange handler has run, inside its own handling

@@ -41,7 +41,8 @@ public:
     // first line and below the last.
     void SetTextMargins(int horizontal, int top, int bottom);
     // The distance from one line of text to the next, in pixels, however tall the font says its
-    // lines are; 0 for the font's own. The wheel then scrolls by whole lines.
+    // lines are; 0 for the font's own. The text then rests only where it shows whole lines,
+    // whatever scrolls it: the wheel, the keys, the caret or a change of the text.
     void SetLineSpacing(int pixels);
 
     // Gives this field the focus; raises GotFocus before returning when the focus moves.
@@ -80,12 +81,17 @@ private:
     void AskScroll(const std::function<void()> &scroll);
     int LineTop(int line) const;
     void ApplyLayout();
+    void KeepLineSpacing(int from, int added);
+    void RestOnWholeLines();
+    QList<int> RestsAround(int value) const;
 
     int marginLeftRight_ = 2;
     int marginTop_ = 2;
     int marginBottom_ = 2;
     int lineSpacing_ = 0;
     bool applyingLayout_ = false;
+    // Whether lines took the line spacing back since the last TextChange.
+    bool respaced_ = false;
 
     bool italic_ = false;
     // While the field handles an edit of the user's: whether its text changed, and the

@@ -65,8 +65,9 @@ void MenuItem::SetChecked(bool checked)
     }
 }
 
-// The framework's own edit commands are the only items whose command it knows.
-bool MenuItem::Enabled() const { return autoEnable_ || !IsEditCommand(name_) || EditCommandApplies(name_); }
+// The framework's own edit commands are the only items whose command it knows: any other
+// item that does not enable itself stays disabled.
+bool MenuItem::Enabled() const { return autoEnable_ || EditCommandApplies(name_); }
 
 void MenuItem::RefreshEnabled()
 {
@@ -123,7 +124,6 @@ void MenuItem::MakeMenu()
     menu_->setObjectName(name_);
     menu_->menuAction()->setObjectName(name_);
     menu_->menuAction()->setVisible(visible_);
-    QObject::connect(menu_.data(), &QMenu::aboutToShow, menu_.data(), &RefreshEditCommands);
 }
 
 void MenuItem::MakeAction(QMenu *owner)

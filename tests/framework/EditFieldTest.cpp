@@ -4,6 +4,7 @@
 #include "framework/EditField.h"
 #include "framework/Focus.h"
 #include "framework/Window.h"
+#include "support/Printing.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/Text.h"
+#include "support/Printing.h"
 
 TEST(Text, CharactersAreCodePoints)
 {

@@ -8,6 +8,7 @@
 #include "framework/Buttons.h"
 #include "framework/StaticText.h"
 #include "framework/Window.h"
+#include "support/Printing.h"
 
 namespace {
 

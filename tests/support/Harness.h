@@ -7,6 +7,8 @@
 #include <ostream>
 #include <sys/resource.h>
 
+#include "support/Printing.h"
+
 class QWidget;
 
 namespace harness {
@@ -124,9 +126,6 @@ QString Share();
 void RestoreShare(const QString &builtShare);
 
 } // namespace harness
-
-// Readable failures for QString comparisons.
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace harness {
 inline void PrintTo(const Preferences &p, std::ostream *os)

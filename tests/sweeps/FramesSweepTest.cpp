@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Windows.h"
+#include "support/Printing.h"
 
 namespace {
 

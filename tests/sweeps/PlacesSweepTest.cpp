@@ -19,12 +19,9 @@
 #include "framework/Containers.h"
 #include "framework/Window.h"
 #include "support/Harness.h"
+#include "support/Printing.h"
 #include "support/Texts.h"
 #include "support/User.h"
-
-// Readable failures.
-inline void PrintTo(const QRect &r, std::ostream *os) { *os << r.x() << ',' << r.y() << ' ' << r.width() << 'x' << r.height(); }
-inline void PrintTo(const QSize &s, std::ostream *os) { *os << s.width() << 'x' << s.height(); }
 
 namespace {
 

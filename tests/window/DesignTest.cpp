@@ -4,6 +4,7 @@
 #include "menus/Menu.h"
 #include "support/Harness.h"
 #include "support/Keys.h"
+#include "support/Printing.h"
 #include "support/User.h"
 #include "window/Fpr.h"
 
