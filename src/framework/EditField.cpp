@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScopedValueRollback>
@@ -330,6 +331,17 @@ void EditField::Paste()
         paste();
         return true;
     });
+}
+
+// A field takes text only. An empty X clipboard or selection comes as data without any format,
+// on which Qt's own insertion crashes: a paste, a middle-click or a drop of anything but text
+// does nothing, as a paste of no text does.
+bool EditField::canInsertFromMimeData(const QMimeData *source) const { return source && source->hasText() && !source->text().isEmpty(); }
+
+void EditField::insertFromMimeData(const QMimeData *source)
+{
+    if (canInsertFromMimeData(source))
+        QTextEdit::insertFromMimeData(source);
 }
 
 bool EditField::HasFocus() const { return FocusedControl() == this; }
