@@ -43,6 +43,9 @@ inline bool toutrognable(QStringView texte)
 inline QString admettre(const fw::EditField *field, const QString &arrivant)
 {
     const QString texte = field->Text();
+    // UTF-16 units are never fewer than characters: what fits in units fits.
+    if (texte.size() + arrivant.size() <= caracteresparchamp)
+        return arrivant;
     const qsizetype debut = fw::text::Offset(texte, field->SelStart());
     const qsizetype fin = fw::text::Offset(texte, field->SelStart() + field->SelLength());
     const qsizetype place = caracteresparchamp - fw::text::Len(texte) + fw::text::Len(texte.mid(debut, fin - debut));
