@@ -13,8 +13,9 @@ set -eu
 PACKAGES="cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n libgl-dev
 fonts-wqy-microhei"
 # The tests, the validators of the installed desktop files, and the virtual desktop (a
-# screen and a window manager) that some tests run on.
-TEST_PACKAGES="libgtest-dev appstream desktop-file-utils xvfb openbox"
+# screen and a window manager) that some tests run on, with the tools that act on it as a
+# person and as another program do (keys and clicks through the X server, the clipboard).
+TEST_PACKAGES="libgtest-dev appstream desktop-file-utils xvfb openbox xdotool xclip"
 BENCH_PACKAGES="libbenchmark-dev"
 
 TESTS="${TESTS:-OFF}"

@@ -191,6 +191,9 @@ void arabisertexte()
         } else {
             refuse();
         }
+        // Once refused, the mark stays whatever follows.
+        if (efcamauvais)
+            break;
     }
 
     enlecture = false;

@@ -3,7 +3,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScopedValueRollback>
@@ -78,6 +81,37 @@ QTextBlockFormat LineSpacing(int pixels)
     return spacing;
 }
 
+// The text as the document holds it: every line break one line separator, so that a text of
+// many lines stays one paragraph, which Qt lays out in one go rather than line by line.
+QString Stored(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    for (QChar &c : text) {
+        switch (c.unicode()) {
+        case u'\n':
+        case u'\r':
+        case QChar::ParagraphSeparator:
+        case 0xFDD0: // Qt's marks for the start and the end of a frame, which it would take
+        case 0xFDD1: // for paragraph breaks
+            c = QChar::LineSeparator;
+            break;
+        default:
+            break;
+        }
+    }
+    return text;
+}
+
+// The text as the program reads it: paragraph breaks and line separators are line breaks.
+QString Read(QString text)
+{
+    for (QChar &c : text) {
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            c = QLatin1Char('\n');
+    }
+    return text;
+}
+
 } // namespace
 
 EditField::EditField(QWidget *parent) : Control<QTextEdit>(parent)
@@ -113,13 +147,8 @@ void EditField::RaiseTextChange()
         TextChange();
 }
 
-QString EditField::Text() const
-{
-    // Raw text keeps no-break spaces as they are; only block breaks need mapping back.
-    QString raw = document()->toRawText();
-    raw.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    return raw;
-}
+// Raw text keeps no-break spaces as they are; only the line breaks need mapping back.
+QString EditField::Text() const { return Read(document()->toRawText()); }
 
 // The text is replaced in place, in one edit: starting the document afresh would drop its
 // margins and line spacing. Nothing is left to undo; the caret ends after the text.
@@ -131,8 +160,33 @@ void EditField::SetText(const QString &text)
     QTextCursor all(document);
     all.beginEditBlock();
     all.select(QTextCursor::Document);
-    all.insertText(text);
+    all.insertText(Stored(text));
     all.endEditBlock();
+    document->setUndoRedoEnabled(undo);
+}
+
+// Only the ends are written, so that Qt lays out again no more than it must; as with SetText,
+// nothing is left to undo.
+void EditField::RemoveAtEnds(qsizetype head, qsizetype tail)
+{
+    const QString t = Text();
+    const qsizetype length = text::Len(t);
+    head = qBound<qsizetype>(0, head, length);
+    tail = qBound<qsizetype>(0, tail, length - head);
+    if (head == 0 && tail == 0)
+        return;
+    QTextDocument *document = this->document();
+    const bool undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    QTextCursor ends(document);
+    ends.beginEditBlock();
+    ends.setPosition(int(text::Offset(t, length - tail)));
+    ends.setPosition(int(t.size()), QTextCursor::KeepAnchor);
+    ends.removeSelectedText();
+    ends.setPosition(0);
+    ends.setPosition(int(text::Offset(t, head)), QTextCursor::KeepAnchor);
+    ends.removeSelectedText();
+    ends.endEditBlock();
     document->setUndoRedoEnabled(undo);
 }
 
@@ -169,18 +223,13 @@ void EditField::SetSelLength(qsizetype length)
     setTextCursor(c);
 }
 
-QString EditField::SelText() const
-{
-    QString s = textCursor().selectedText();
-    s.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    return s;
-}
+QString EditField::SelText() const { return Read(textCursor().selectedText()); }
 
 void EditField::SetSelText(const QString &text)
 {
     // Inserting through the field's own cursor leaves the caret after the text
     // before TextChange runs.
-    insertPlainText(text);
+    insertPlainText(Stored(Admitted(text)));
 }
 
 void EditField::SetItalic(bool italic)
@@ -439,6 +488,65 @@ void EditField::Paste()
         paste();
         return true;
     });
+}
+
+// The text that the key types, where Qt would insert it: printing characters, and a tab
+// where tabs are typed rather than moving the focus.
+bool EditField::InsertsTyping(const QKeyEvent *event) const
+{
+    const QString typed = event->text();
+    if (typed.isEmpty() || isReadOnly())
+        return false;
+    if (typed.at(0) == QLatin1Char('\t'))
+        return !tabChangesFocus();
+    return typed.at(0).isPrint();
+}
+
+void EditField::keyPressEvent(QKeyEvent *event)
+{
+    if (!Admit || !InsertsTyping(event)) {
+        QTextEdit::keyPressEvent(event);
+        return;
+    }
+    const QString taken = Admit(event->text());
+    if (taken == event->text()) {
+        QTextEdit::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (!taken.isEmpty() || textCursor().hasSelection())
+        insertPlainText(Stored(taken));
+}
+
+void EditField::inputMethodEvent(QInputMethodEvent *event)
+{
+    const QString commit = event->commitString();
+    const QString taken = commit.isEmpty() ? commit : Stored(Admitted(commit));
+    if (taken == commit) {
+        QTextEdit::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent admitted(event->preeditString(), event->attributes());
+    admitted.setCommitString(taken, event->replacementStart(), event->replacementLength());
+    QTextEdit::inputMethodEvent(&admitted);
+    event->setAccepted(admitted.isAccepted());
+}
+
+// A field takes text only. An empty X clipboard or selection comes as data without any format,
+// on which Qt's own insertion crashes: a paste, a middle-click or a drop of anything but text
+// does nothing, as a paste of no text does.
+bool EditField::canInsertFromMimeData(const QMimeData *source) const { return source && source->hasText() && !source->text().isEmpty(); }
+
+// Always as plain text, whatever else comes with it.
+void EditField::insertFromMimeData(const QMimeData *source)
+{
+    if (!canInsertFromMimeData(source))
+        return;
+    const QString taken = Admitted(source->text());
+    if (taken.isEmpty() && !textCursor().hasSelection())
+        return;
+    insertPlainText(Stored(taken));
+    ensureCursorVisible();
 }
 
 bool EditField::HasFocus() const { return FocusedControl() == this; }

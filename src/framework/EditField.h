@@ -9,7 +9,8 @@
 namespace fw {
 
 // A multi-line edit field of plain text without scroll bars. Setting Text or SelText from code
-// raises TextChange at once, inside the setter, exactly like typing.
+// raises TextChange at once, inside the setter, exactly like typing. A line break is "\n",
+// whatever form it came in ("\r\n", "\r", a line or paragraph separator).
 class EditField : public Control<QTextEdit>, public FocusEvents
 {
 public:
@@ -25,6 +26,9 @@ public:
     void SetSelLength(qsizetype length);
     QString SelText() const;
     void SetSelText(const QString &text);
+    // Removes that many characters from the start and from the end of the text, in one edit;
+    // the caret keeps its place among the characters that remain.
+    void RemoveAtEnds(qsizetype head, qsizetype tail);
 
     bool Italic() const { return italic_; }
     void SetItalic(bool italic);
@@ -53,6 +57,10 @@ public:
     void SetAcceptTabs(bool acceptTabs) { setTabChangesFocus(!acceptTabs); }
 
     std::function<void()> TextChange;
+    // Runs on a text about to replace the selection, typed, committed by an input method,
+    // pasted, dropped or set as SelText, and returns what the field takes of it. Unset, the
+    // field takes it all.
+    std::function<QString(const QString &text)> Admit;
     // Runs before the field's own handling of a click; returning true consumes the click.
     std::function<bool(int x, int y)> MouseDown;
     // Whether the press being handled, or the focus it brings, comes from the secondary mouse
@@ -71,8 +79,14 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    bool canInsertFromMimeData(const QMimeData *source) const override;
+    void insertFromMimeData(const QMimeData *source) override;
 
 private:
+    QString Admitted(const QString &text) const { return Admit ? Admit(text) : text; }
+    bool InsertsTyping(const QKeyEvent *event) const;
     void RaiseTextChange();
     void TakeFocus();
     bool HandleUserEdit(const std::function<bool()> &handle);

@@ -4,6 +4,7 @@
 #include "app/App.h"
 #include "conversion/arabechinois.h"
 #include "conversion/chinoisarabe.h"
+#include "conversion/rognage.h"
 #include "framework/Focus.h"
 #include "framework/Text.h"
 #include "window/Fpr.h"
@@ -67,6 +68,11 @@ void Fpr::EFcr_TextChange()
     ShowAfterChange(EFca());
     ShowAfterChange(EFcr());
 }
+
+// A field holds no more than a numeral could ever need, many times over.
+QString Fpr::EFca_Admit(const QString &text) { return conversion::admettre(EFca(), text); }
+
+QString Fpr::EFcr_Admit(const QString &text) { return conversion::admettre(EFcr(), text); }
 
 bool Fpr::EFca_MouseDown(int, int)
 {

@@ -132,6 +132,7 @@ void Fpr::CreateControls0()
     arabic->SetTextSize(16);
     ApplyFieldDesign(arabic);
     arabic->TextChange = [this] { EFcr_TextChange(); };
+    arabic->Admit = [this](const QString &text) { return EFcr_Admit(text); };
     arabic->MouseDown = [this](int x, int y) { return EFcr_MouseDown(x, y); };
     arabic->GotFocus = [this] { EFcr_GotFocus(); };
 
@@ -161,6 +162,7 @@ void Fpr::CreateControls0()
     chinese->SetLineSpacing(19);
     ApplyFieldDesign(chinese);
     chinese->TextChange = [this] { EFca_TextChange(); };
+    chinese->Admit = [this](const QString &text) { return EFca_Admit(text); };
     chinese->MouseDown = [this](int x, int y) { return EFca_MouseDown(x, y); };
     chinese->LostFocus = [this] { EFca_LostFocus(); };
     chinese->GotFocus = [this] { EFca_GotFocus(); };

@@ -63,9 +63,11 @@ public:
     // The fields and the two small buttons.
     void BevelButton1_Action();
     void EFcr_TextChange();
+    QString EFcr_Admit(const QString &text);
     bool EFcr_MouseDown(int x, int y);
     void EFcr_GotFocus();
     void EFca_TextChange();
+    QString EFca_Admit(const QString &text);
     bool EFca_MouseDown(int x, int y);
     void EFca_LostFocus();
     void EFca_GotFocus();

@@ -2,7 +2,8 @@
 // pasted, typed and dropped into each field once a click has made it the source, then
 // taken back one step with the one-step-back button; and dropped into each field while the
 // other one is the source. Nothing crashes, the other field shows the mark or the reading
-// that the row's text calls for, and the field keeps what it was given, its ends trimmed.
+// that the row's text calls for, and the field keeps what it was given, its ends trimmed, up to
+// the thousand characters that a field holds.
 
 #include <QApplication>
 #include <QMimeData>
@@ -38,6 +39,16 @@ const QString nonchiffre = QStringLiteral("???????");
 const QString tropgrand = QStringLiteral("??????");
 
 constexpr qsizetype MiB = 1024 * 1024;
+// What a field holds at most, in characters.
+constexpr qsizetype capacity = 1000;
+
+// A line or paragraph separator is a line break in the field, as "\r\n" and "\r" are.
+QString WithLineBreaks(QString s)
+{
+    s.replace(QChar(0x2028), QLatin1Char('\n'));
+    s.replace(QChar(0x2029), QLatin1Char('\n'));
+    return s;
+}
 
 // Junk of every kind: letters, digits, signs, blanks and controls, numerals of several sets,
 // 〇 and 两, full-width and Arabic-Indic digits, direction marks, no-break and line
@@ -92,8 +103,12 @@ const std::vector<Row> &Rows()
     static const std::vector<Row> rows = [] {
         const QString digits = L("1234567890").repeated(MiB / 10 + 1).left(MiB);
         const QString zeros = L("0").repeated(MiB - 1) + L("7");
+        const QString brim = L("0").repeated(capacity - 1) + L("7");
         const QString yi = S(u"一").repeated(MiB);
-        const QString garbage = L("x") + Garbage(MiB - 3, 1) + L("z") + U(0x1F600);
+        // What the field keeps of the garbage: its first thousand characters.
+        const QString kept = L("x") + Garbage(capacity - 3, 1) + L("yz");
+        const QString garbage = kept + Garbage(MiB, 4) + U(0x1F600);
+        const QString lines = L("1\n").repeated(MiB / 2);
         const QString blanks = Blanks(100000);
         const QChar high(0xD800);
         const QChar low(0xDE00);
@@ -104,10 +119,17 @@ const std::vector<Row> &Rows()
         const char *encoded = "8\xed\xa0\xbd\xed\xb8\x80";
 
         std::vector<Row> r = {
-            {"MiBOfDigits", digits, {digits, refus, tropgrand}, {digits.chopped(1), refus, tropgrand}},
-            {"MiBOfZerosBeforeADigit", zeros, {zeros, refus, S(u"七")}, {zeros.chopped(1), refus, S(u"零")}},
-            {"MiBOfYi", yi, {yi, refus, nonchiffre}, {yi.chopped(1), refus, nonchiffre}},
-            {"MiBOfGarbage", garbage, {garbage, refus, nonchiffre}, {garbage.chopped(2), refus, nonchiffre}},
+            // A field keeps the first thousand characters of what it is given.
+            {"MiBOfDigits", digits, {digits.left(capacity), refus, tropgrand}, {digits.left(capacity - 1), refus, tropgrand}},
+            {"MiBOfZerosBeforeADigit", zeros, {zeros.left(capacity), refus, S(u"零")}, {zeros.left(capacity - 1), refus, S(u"零")}},
+            {"ZerosBeforeADigitToTheBrim", brim, {brim, refus, S(u"七")}, {brim.chopped(1), refus, S(u"零")}},
+            {"MiBOfYi", yi, {yi.left(capacity), refus, nonchiffre}, {yi.left(capacity - 1), refus, nonchiffre}},
+            {"MiBOfGarbage", garbage, {WithLineBreaks(kept), refus, nonchiffre}, {WithLineBreaks(kept).chopped(1), refus, nonchiffre}},
+            // The line break at the cut is trimmed, as at any end.
+            {"MiBOfShortLines", lines, {lines.left(capacity - 1), refus, nonchiffre}, {lines.left(capacity - 3), refus, nonchiffre}},
+            // Blanks at the ends count for nothing: the trimming would take them at once.
+            {"BlanksAroundAMiBOfDigits", blanks + digits + blanks, {digits.left(capacity), refus, tropgrand},
+                {digits.left(capacity - 1), refus, tropgrand}},
             {"BlanksAndControlsAroundYibai", blanks + S(u"一百") + blanks, {S(u"一百"), L("100"), nonchiffre},
                 {S(u"一"), L("1"), nonchiffre}},
             {"BlanksAndControlsAroundADecimal", blanks + L("-12.5") + blanks, {L("-12.5"), refus, S(u"负十二点五")},
@@ -122,6 +144,8 @@ const std::vector<Row> &Rows()
             // Paragraph separators and Qt's frame marks become line breaks in the field, so
             // at the ends they go with the blanks.
             {"ParagraphSeparatorsAndFrameMarks", U(0x2029) + L("1") + U(0xFDD0) + L("2") + U(0xFDD1), {L("1\n2"), refus, nonchiffre},
+                {L("1"), refus, S(u"一")}},
+            {"LineSeparators", U(0x2028) + L("1") + U(0x2028) + L("2") + U(0x2028), {L("1\n2"), refus, nonchiffre},
                 {L("1"), refus, S(u"一")}},
             // Controls above 32 are characters like any other, at the ends too.
             {"DeleteAndNextLineAroundTwelve", S(u"\u007F12\u0085"), {S(u"\u007F12\u0085"), refus, nonchiffre},
@@ -336,43 +360,52 @@ std::vector<std::size_t> AllRows()
 INSTANTIATE_TEST_SUITE_P(Rows, BadInput, ::testing::ValuesIn(AllRows()),
     [](const ::testing::TestParamInfo<std::size_t> &info) { return std::string(Rows()[info.param].name); });
 
-// One keystroke in the middle of a huge text converts the whole text again and leaves the
-// caret after it. Nothing is timed: a path quadratic in the length makes the megabyte rows
-// take minutes, which the test's timeout catches.
-TEST(HugeText, OneKeystrokeInTheMiddleConvertsTheWholeTextAgain)
+// One keystroke in the middle of a field's worth of text converts the whole text again and
+// leaves the caret after it. Once the field is full, nothing more goes in, neither typed, pasted
+// nor from an on-screen key; one step back makes room again.
+TEST(FullField, TakesAKeyInTheMiddleAndThenNothingMore)
 {
     struct Case {
         bool chinese;
-        qsizetype characters;
         QString key;
+        const char *onScreenKey;
         QString mark;
     };
     const Case cases[] = {
-        {true, 256 * 1024, S(u"五"), refus},
-        {true, MiB, S(u"五"), refus},
-        {false, 256 * 1024, L("5"), nonchiffre},
-        {false, MiB, L("5"), nonchiffre},
+        {true, S(u"五"), "BBch5", refus},
+        {false, L("5"), "BB5", nonchiffre},
     };
     harness::StartConverter();
     for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(c.chinese ? "EFca, " : "EFcr, ") + std::to_string(c.characters));
+        SCOPED_TRACE(c.chinese ? "EFca" : "EFcr");
         fw::EditField *field = c.chinese ? ca() : cr();
         fw::EditField *other = c.chinese ? cr() : ca();
         Empty(field);
         // Halves counted in characters, so the caret's place is known whatever pairs they
-        // hold; neither starts or ends with a blank that the field would trim.
-        const QString left = L("x") + Garbage(c.characters / 2 - 1, 2);
-        const QString right = L("y") + Garbage(c.characters / 2 - 2, 3) + U(0x20000);
+        // hold; neither starts or ends with a blank that the field would trim. With the key
+        // they fill the field.
+        const QString left = L("x") + Garbage(capacity / 2 - 1, 2);
+        const QString right = L("y") + Garbage(capacity / 2 - 3, 3) + U(0x20000);
         // The right half committed, the caret taken to the start, the left half committed
         // before it: the caret stands between the two.
         user::Commit(right);
         user::Key(Qt::Key_Home, Qt::ControlModifier);
         user::Commit(left);
-        ASSERT_EQ(field->SelStart(), c.characters / 2);
+        ASSERT_EQ(field->SelStart(), capacity / 2);
         user::Type(c.key);
-        EXPECT_TRUE(Same(field->Text(), left + c.key + right));
-        EXPECT_EQ(field->SelStart(), c.characters / 2 + 1);
+        const QString full = WithLineBreaks(left + c.key + right);
+        EXPECT_TRUE(Same(field->Text(), full));
+        EXPECT_EQ(field->SelStart(), capacity / 2 + 1);
         EXPECT_EQ(other->Text(), c.mark);
+
+        user::Type(c.key);
+        user::Paste(c.key);
+        user::Click(Fpr()->Key(QLatin1String(c.onScreenKey)));
+        EXPECT_TRUE(Same(field->Text(), full));
+
+        user::Click(Fpr()->BevelButton1());
+        user::Type(c.key);
+        EXPECT_TRUE(Same(field->Text(), full));
     }
 }
 
