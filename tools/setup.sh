@@ -9,16 +9,18 @@
 set -eu
 
 # The program alone: the compiler and build tools, Qt, its translation tools and tables, and
-# a font with the Chinese characters.
+# the fonts that its windows are laid out for, which it names: DejaVu Sans for Latin text and
+# WenQuanYi Micro Hei for Chinese.
+FONT_PACKAGES="fonts-dejavu-core fonts-wqy-microhei"
 PACKAGES="cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n libgl-dev
-fonts-wqy-microhei"
+$FONT_PACKAGES"
 # The tests, the validators of the installed desktop files, the virtual desktop (a screen
 # and a window manager) that some tests run on, and fontconfig's tools.
 TEST_PACKAGES="libgtest-dev appstream desktop-file-utils xvfb openbox fontconfig"
 # The tests draw with fonts of their own, never this machine's: the program's, and the Noto
 # fonts that Debian's Chinese desktops install. They are fetched once into a cache folder,
 # not installed.
-TEST_FONT_PACKAGES="fonts-dejavu-core fonts-wqy-microhei fonts-noto-core fonts-noto-cjk"
+TEST_FONT_PACKAGES="$FONT_PACKAGES fonts-noto-core fonts-noto-cjk"
 TEST_FONTS="${XDG_CACHE_HOME:-$HOME/.cache}/hanum/fonts"
 BENCH_PACKAGES="libbenchmark-dev"
 
