@@ -236,9 +236,23 @@ void EditField::SetTextMargins(int horizontal, int top, int bottom)
 void EditField::SetLineSpacing(int pixels)
 {
     lineSpacing_ = pixels;
-    if (pixels > 0)
-        verticalScrollBar()->setSingleStep(pixels);
     ApplyLayout();
+}
+
+void EditField::SetLinesShown(int lines)
+{
+    linesShown_ = lines;
+    ApplyLayout();
+}
+
+// The spacing set, or else the font's own (0) while the lines shown fit in the room inside
+// the border and margins; the room shared between them when the font's lines are taller.
+int EditField::Spacing() const
+{
+    if (lineSpacing_ > 0 || linesShown_ <= 0)
+        return lineSpacing_;
+    const int room = (contentsRect().height() - marginTop_ - marginBottom_) / linesShown_;
+    return fontMetrics().height() > room ? room : 0;
 }
 
 // Sets the margins and the line spacing on the whole text. A line break typed or pasted later
@@ -246,6 +260,9 @@ void EditField::SetLineSpacing(int pixels)
 void EditField::ApplyLayout()
 {
     const QScopedValueRollback<bool> applying(applyingLayout_, true);
+    appliedSpacing_ = Spacing();
+    if (appliedSpacing_ > 0)
+        verticalScrollBar()->setSingleStep(appliedSpacing_);
     QTextDocument *text = document();
     QTextFrameFormat frame = text->rootFrame()->frameFormat();
     frame.setLeftMargin(marginLeftRight_);
@@ -254,8 +271,8 @@ void EditField::ApplyLayout()
     frame.setBottomMargin(marginBottom_);
     text->rootFrame()->setFrameFormat(frame);
     QTextBlockFormat spacing;
-    if (lineSpacing_ > 0)
-        spacing.setLineHeight(lineSpacing_, QTextBlockFormat::FixedHeight);
+    if (appliedSpacing_ > 0)
+        spacing.setLineHeight(appliedSpacing_, QTextBlockFormat::FixedHeight);
     else
         spacing.setLineHeight(0, QTextBlockFormat::SingleHeight);
     QTextCursor all(text);
@@ -287,7 +304,11 @@ bool EditField::event(QEvent *event)
 {
     if (IsMouseEvent(event) && OutsideText(static_cast<QMouseEvent *>(event)))
         return PassToText(static_cast<QMouseEvent *>(event));
-    return HandleUserEdit([&] { return Control<QTextEdit>::event(event); });
+    const bool handled = HandleUserEdit([&] { return Control<QTextEdit>::event(event); });
+    // Another font or size may need the lines set closer, or no longer.
+    if ((event->type() == QEvent::FontChange || event->type() == QEvent::Resize) && Spacing() != appliedSpacing_)
+        ApplyLayout();
+    return handled;
 }
 
 // A mouse event over the text area that reaches the field itself is one the text area let

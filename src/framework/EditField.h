@@ -43,6 +43,10 @@ public:
     // The distance from one line of text to the next, in pixels, however tall the font says its
     // lines are; 0 for the font's own. The wheel then scrolls by whole lines.
     void SetLineSpacing(int pixels);
+    // The lines that the field shows whole inside its border and margins. With the font's own
+    // spacing, a font whose lines are taller than that leaves room for has them set closer,
+    // as tall as the room allows, rather than scrolled through a line that cannot show whole.
+    void SetLinesShown(int lines);
 
     // Gives this field the focus; raises GotFocus before returning when the focus moves.
     void SetFocus();
@@ -79,12 +83,15 @@ private:
     bool PassToText(QMouseEvent *event);
     void AskScroll(const std::function<void()> &scroll);
     int LineTop(int line) const;
+    int Spacing() const;
     void ApplyLayout();
 
     int marginLeftRight_ = 2;
     int marginTop_ = 2;
     int marginBottom_ = 2;
     int lineSpacing_ = 0;
+    int linesShown_ = 0;
+    int appliedSpacing_ = 0;
     bool applyingLayout_ = false;
 
     bool italic_ = false;

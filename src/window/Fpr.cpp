@@ -128,6 +128,8 @@ void Fpr::CreateControls0()
     arabic->SetHelpTag(langues::lhcr());
     arabic->SetBounds(12, 215, 262, 25);
     arabic->SetTextSize(16);
+    // Its one line shows whole whatever the font, rather than scroll by a few pixels.
+    arabic->SetLinesShown(1);
     ApplyFieldDesign(arabic);
     arabic->TextChange = [this] { EFcr_TextChange(); };
     arabic->MouseDown = [this](int x, int y) { return EFcr_MouseDown(x, y); };
@@ -147,6 +149,8 @@ void Fpr::CreateControls0()
     notice->SetTextColor(kAccentPink);
     notice->SetTextAlign(fw::StaticText::AlignCenter);
     notice->SetMultiline(true);
+    // Its box starts at the window's side, where words that reach it look cut off.
+    notice->SetSideMargins(4);
 
     auto *chinese = Add<fw::EditField>(QStringLiteral("EFca"));
     chinese->SetHelpTag(langues::lhca());
