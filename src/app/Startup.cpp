@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/App.h"
+#include "app/Fonts.h"
 #include "app/Pictures.h"
 #include "menus/Menu.h"
 #include "menus/MenuTable.h"
@@ -20,6 +21,7 @@ fw::Program HanumProgram()
 
 void Startup()
 {
+    fonts::UseInterfaceFonts();
     // The program defines no file types of its own.
     NewAppInstance();
     ApplicationAddMenuHandlers();

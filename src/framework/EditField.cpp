@@ -300,9 +300,23 @@ void EditField::SetTextMargins(int horizontal, int top, int bottom)
 void EditField::SetLineSpacing(int pixels)
 {
     lineSpacing_ = pixels;
-    if (pixels > 0)
-        verticalScrollBar()->setSingleStep(pixels);
     ApplyLayout();
+}
+
+void EditField::SetLinesShown(int lines)
+{
+    linesShown_ = lines;
+    ApplyLayout();
+}
+
+// The spacing set, or else the font's own (0) while the lines shown fit in the room inside
+// the border and margins; the room shared between them when the font's lines are taller.
+int EditField::Spacing() const
+{
+    if (lineSpacing_ > 0 || linesShown_ <= 0)
+        return lineSpacing_;
+    const int room = (contentsRect().height() - marginTop_ - marginBottom_) / linesShown_;
+    return fontMetrics().height() > room ? room : 0;
 }
 
 // Sets the margins and the line spacing on the whole text. A line break typed or pasted later
@@ -310,6 +324,9 @@ void EditField::SetLineSpacing(int pixels)
 void EditField::ApplyLayout()
 {
     const QScopedValueRollback<bool> applying(applyingLayout_, true);
+    appliedSpacing_ = Spacing();
+    if (appliedSpacing_ > 0)
+        verticalScrollBar()->setSingleStep(appliedSpacing_);
     QTextDocument *text = document();
     QTextFrameFormat frame = text->rootFrame()->frameFormat();
     frame.setLeftMargin(marginLeftRight_);
@@ -319,7 +336,7 @@ void EditField::ApplyLayout()
     text->rootFrame()->setFrameFormat(frame);
     QTextCursor all(text);
     all.select(QTextCursor::Document);
-    all.mergeBlockFormat(LineSpacing(lineSpacing_));
+    all.mergeBlockFormat(LineSpacing(appliedSpacing_));
 }
 
 // A text pasted or dropped into an empty field, or over all of its text, and each further
@@ -328,7 +345,7 @@ void EditField::ApplyLayout()
 // before Qt lays them out, so that a long text is laid out once.
 void EditField::KeepLineSpacing(int from, int added)
 {
-    if (applyingLayout_ || lineSpacing_ <= 0)
+    if (applyingLayout_ || appliedSpacing_ <= 0)
         return;
     QTextDocument *text = document();
     const QTextBlock first = text->findBlock(from);
@@ -338,7 +355,7 @@ void EditField::KeepLineSpacing(int from, int added)
     bool kept = true;
     for (QTextBlock block = first; block.isValid() && kept; block = block.next()) {
         const QTextBlockFormat format = block.blockFormat();
-        kept = format.lineHeightType() == QTextBlockFormat::FixedHeight && qRound(format.lineHeight()) == lineSpacing_;
+        kept = format.lineHeightType() == QTextBlockFormat::FixedHeight && qRound(format.lineHeight()) == appliedSpacing_;
         if (block == last)
             break;
     }
@@ -350,7 +367,7 @@ void EditField::KeepLineSpacing(int from, int added)
         lines.joinPreviousEditBlock();
         lines.setPosition(first.position());
         lines.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
-        lines.mergeBlockFormat(LineSpacing(lineSpacing_));
+        lines.mergeBlockFormat(LineSpacing(appliedSpacing_));
         lines.endEditBlock();
     }
     // Once Qt has laid the lines out, the text rests on whole lines again.
@@ -364,7 +381,7 @@ void EditField::KeepLineSpacing(int from, int added)
 // caret whole, to the nearest that still does.
 void EditField::RestOnWholeLines()
 {
-    if (lineSpacing_ <= 0)
+    if (appliedSpacing_ <= 0)
         return;
     QScrollBar *bar = verticalScrollBar();
     const int value = bar->value();
@@ -445,7 +462,11 @@ bool EditField::event(QEvent *event)
 {
     if (IsMouseEvent(event) && OutsideText(static_cast<QMouseEvent *>(event)))
         return PassToText(static_cast<QMouseEvent *>(event));
-    return HandleUserEdit([&] { return Control<QTextEdit>::event(event); });
+    const bool handled = HandleUserEdit([&] { return Control<QTextEdit>::event(event); });
+    // Another font or size may need the lines set closer, or no longer.
+    if ((event->type() == QEvent::FontChange || event->type() == QEvent::Resize) && Spacing() != appliedSpacing_)
+        ApplyLayout();
+    return handled;
 }
 
 // A mouse event over the text area that reaches the field itself is one the text area let

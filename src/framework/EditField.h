@@ -48,6 +48,10 @@ public:
     // lines are; 0 for the font's own. The text then rests only where it shows whole lines,
     // whatever scrolls it: the wheel, the keys, the caret or a change of the text.
     void SetLineSpacing(int pixels);
+    // The lines that the field shows whole inside its border and margins. With the font's own
+    // spacing, a font whose lines are taller than that leaves room for has them set closer,
+    // as tall as the room allows, rather than scrolled through a line that cannot show whole.
+    void SetLinesShown(int lines);
 
     // Gives this field the focus; raises GotFocus before returning when the focus moves.
     void SetFocus();
@@ -94,6 +98,7 @@ private:
     bool PassToText(QMouseEvent *event);
     void AskScroll(const std::function<void()> &scroll);
     int LineTop(int line) const;
+    int Spacing() const;
     void ApplyLayout();
     void KeepLineSpacing(int from, int added);
     void RestOnWholeLines();
@@ -103,6 +108,8 @@ private:
     int marginTop_ = 2;
     int marginBottom_ = 2;
     int lineSpacing_ = 0;
+    int linesShown_ = 0;
+    int appliedSpacing_ = 0;
     bool applyingLayout_ = false;
     // Whether lines took the line spacing back since the last TextChange.
     bool respaced_ = false;

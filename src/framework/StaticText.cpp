@@ -58,6 +58,8 @@ int StaticText::TextHeight() const
     return fontMetrics().boundingRect(box, int(alignment()) | wrap, text()).height();
 }
 
+void StaticText::SetSideMargins(int pixels) { setContentsMargins(pixels, 0, pixels, 0); }
+
 void StaticText::SetTextColor(const QColor &color)
 {
     if (color == color_)
@@ -92,8 +94,9 @@ void StaticText::changeEvent(QEvent *event)
 {
     QLabel::changeEvent(event);
     // A label is always at least one line high, so a larger text is never cut at the foot.
-    // (The pixel size rules out most labels without loading the font.)
-    if (event->type() != QEvent::FontChange || height() >= font().pixelSize() + font().pixelSize() / 4)
+    // How high a line is depends on the font alone: some draw their lines half as high
+    // again as their size.
+    if (event->type() != QEvent::FontChange)
         return;
     const int lineHeight = fontMetrics().height();
     if (height() < lineHeight)

@@ -45,6 +45,9 @@ public:
     void SetTextAlign(int align);
 
     void SetMultiline(bool multiline) { setWordWrap(multiline); }
+    // The blank kept at the left and the right of the words, in pixels: a long text wraps
+    // before it.
+    void SetSideMargins(int pixels);
 
     // The height that its text takes at its width, as it is drawn.
     int TextHeight() const;

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <iterator>
 
+#include "app/Fonts.h"
 #include "menus/Menu.h"
 #include "texts/langues.h"
 #include "window/KeyTable.h"
@@ -25,19 +26,14 @@ const QColor kPlaceholderGrey(167, 167, 167);
 // The pink of the key legends and of the notice line.
 const QColor kAccentPink(245, 16, 119);
 
-// The characters keys need a font that holds every character of the four sets.
-const QString kCharacterKeyFont = QStringLiteral("WenQuanYi Micro Hei");
-// The CJK fonts that a Chinese locale prefers draw the arrows of the two small buttons
-// at half size; this one keeps them legible in every interface language.
-const QString kArrowFont = QStringLiteral("DejaVu Sans");
-
 constexpr int kKeySize = 38;
 
 void AddCharacterKey(class Fpr *window, const keytable::CharacterKey &design)
 {
     auto *key = window->Add<fw::BevelButton>(keytable::ToQString(design.name));
     key->SetBounds(design.left, design.top, kKeySize, kKeySize);
-    key->SetFontFamily(kCharacterKeyFont);
+    // The Chinese font holds every character of the four sets.
+    key->SetFontFamily(fonts::chinese);
     key->SetTextSize(20);
     key->SetAcceptFocus(false);
     const Handler action = design.action;
@@ -86,7 +82,9 @@ fw::BevelButton *AddArrowButton(
     auto *button = window->Add<fw::BevelButton>(name);
     button->SetHelpTag(helpTag);
     button->SetBounds(left, 191, 32, 19);
-    button->SetFontFamily(kArrowFont);
+    // The Chinese font draws the arrows at half size; the Latin font keeps them legible in
+    // every interface language.
+    button->SetFontFamily(fonts::latin);
     button->SetTextSize(12);
     button->SetCaption(arrows);
     button->SetAcceptFocus(acceptsFocus);
@@ -130,6 +128,8 @@ void Fpr::CreateControls0()
     arabic->SetHelpTag(langues::lhcr());
     arabic->SetBounds(12, 215, 262, 25);
     arabic->SetTextSize(16);
+    // Its one line shows whole whatever the font, rather than scroll by a few pixels.
+    arabic->SetLinesShown(1);
     ApplyFieldDesign(arabic);
     arabic->TextChange = [this] { EFcr_TextChange(); };
     arabic->Admit = [this](const QString &text) { return EFcr_Admit(text); };
@@ -150,6 +150,8 @@ void Fpr::CreateControls0()
     notice->SetTextColor(kAccentPink);
     notice->SetTextAlign(fw::StaticText::AlignCenter);
     notice->SetMultiline(true);
+    // Its box starts at the window's side, where words that reach it look cut off.
+    notice->SetSideMargins(4);
 
     auto *chinese = Add<fw::EditField>(QStringLiteral("EFca"));
     chinese->SetHelpTag(langues::lhca());

@@ -1,5 +1,6 @@
-// Every label and button of every window shows its whole text inside its own box, as Qt
-// lays it out, in the interface language of the run and in every state that changes a text.
+// Every label and button of every window shows its whole text inside its own box: the ink of
+// its words, as it paints them with the fonts of the run, lies where the box shows it, in the
+// interface language of the run and in every state that changes a text.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include "dialogs/Fbienvenueavec.h"
 #include "framework/Files.h"
 #include "support/Harness.h"
+#include "support/Ink.h"
 #include "support/Scripts.h"
 #include "support/Texts.h"
 #include "support/User.h"
@@ -39,7 +41,7 @@ QString Describe(const QWidget *widget, const QString &text)
     return name + QStringLiteral(" \"") + text + QStringLiteral("\"");
 }
 
-QString Size(const QRect &r) { return QStringLiteral("%1x%2").arg(r.width()).arg(r.height()); }
+QString Place(const QRect &r) { return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
 
 // The part of the widget that its ancestors let show, in its own coordinates.
 QRect UnclippedPart(const QWidget *widget)
@@ -100,16 +102,24 @@ void CheckLoneCharacters(const QLabel *label, const QRect &box, QStringList &pro
 // A text that touches the window's side looks cut off even when it is whole.
 constexpr int kWindowMargin = 4;
 
-void CheckMargin(const QLabel *label, const QRect &needed, QStringList &problems)
+void CheckMargin(const QLabel *label, const QRect &ink, QStringList &problems)
 {
     const QWidget *window = label->window();
-    const int left = label->mapTo(window, needed.topLeft()).x();
-    const int right = window->width() - (left + needed.width());
+    const int left = label->mapTo(window, ink.topLeft()).x();
+    const int right = window->width() - (left + ink.width());
     if (left < kWindowMargin || right < kWindowMargin)
         problems.append(Describe(label, label->text()) + QStringLiteral(" comes within %1 px of the window's side").arg(qMin(left, right)));
 }
 
-void CheckLabel(const QLabel *label, QStringList &problems)
+// The ink of every word the widget paints lies inside the box where it can be read.
+void CheckInk(QWidget *widget, const QString &text, const QRect &box, QStringList &problems)
+{
+    const QRect ink = ink::Of(widget);
+    if (!box.contains(ink))
+        problems.append(Describe(widget, text) + QStringLiteral(" has ink at ") + Place(ink) + QStringLiteral(" outside ") + Place(box));
+}
+
+void CheckLabel(QLabel *label, QStringList &problems)
 {
     const QString text = label->text();
     if (text.isEmpty())
@@ -117,14 +127,8 @@ void CheckLabel(const QLabel *label, QStringList &problems)
     const int margin = label->margin();
     const QRect inner = label->contentsRect().adjusted(margin, margin, -margin, -margin);
     const QRect box = inner & UnclippedPart(label);
-    int flags = int(label->alignment());
-    if (label->wordWrap())
-        flags |= Qt::TextWordWrap;
-    // Where QLabel draws it: the same flags, the same rectangle.
-    const QRect needed = QFontMetrics(label->font()).boundingRect(inner, flags, text);
-    if (!box.contains(needed))
-        problems.append(Describe(label, text) + QStringLiteral(" needs ") + Size(needed) + QStringLiteral(" and shows ") + Size(box));
-    CheckMargin(label, needed, problems);
+    CheckInk(label, text, box, problems);
+    CheckMargin(label, ink::Of(label), problems);
     CheckLoneCharacters(label, box, problems);
 }
 
@@ -138,7 +142,7 @@ QStyle::SubElement ContentsElement(const QAbstractButton *button)
 }
 
 // The style's own rectangle for the caption, beside the check mark or inside the bevel.
-void CheckButton(const QAbstractButton *button, QStringList &problems)
+void CheckButton(QAbstractButton *button, QStringList &problems)
 {
     const QString text = button->text();
     if (text.isEmpty())
@@ -146,9 +150,7 @@ void CheckButton(const QAbstractButton *button, QStringList &problems)
     QStyleOptionButton option;
     option.initFrom(button);
     option.text = text;
-    const bool push = qobject_cast<const QPushButton *>(button) != nullptr;
-    if (push) {
-        const auto *pushButton = static_cast<const QPushButton *>(button);
+    if (const auto *pushButton = qobject_cast<const QPushButton *>(button)) {
         if (pushButton->isDefault())
             option.features |= QStyleOptionButton::DefaultButton;
         if (pushButton->autoDefault())
@@ -157,22 +159,19 @@ void CheckButton(const QAbstractButton *button, QStringList &problems)
             option.features |= QStyleOptionButton::Flat;
     }
     const QRect contents = button->style()->subElementRect(ContentsElement(button), &option, button) & UnclippedPart(button);
-    const int flags = Qt::TextShowMnemonic | (push ? int(Qt::AlignCenter) : int(Qt::AlignLeft | Qt::AlignVCenter));
-    const QRect needed = QFontMetrics(button->font()).boundingRect(contents, flags, text);
-    if (!contents.contains(needed))
-        problems.append(Describe(button, text) + QStringLiteral(" needs ") + Size(needed) + QStringLiteral(" and shows ") + Size(contents));
+    CheckInk(button, text, contents, problems);
 }
 
 // Every problem of the visible labels and buttons of the window.
 QStringList Misfits(const QWidget *window)
 {
     QStringList problems;
-    for (const QWidget *widget : window->findChildren<QWidget *>()) {
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
         if (!widget->isVisible())
             continue;
-        if (const auto *label = qobject_cast<const QLabel *>(widget))
+        if (auto *label = qobject_cast<QLabel *>(widget))
             CheckLabel(label, problems);
-        else if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+        else if (auto *button = qobject_cast<QAbstractButton *>(widget))
             CheckButton(button, problems);
     }
     return problems;

@@ -9,6 +9,10 @@ int main(int argc, char **argv)
     // Test discovery runs the binary outside CTest's environment, so fall back to offscreen here.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The fonts a test draws with are those of its font environment, never the machine's:
+    // started by hand, it gets the fonts that ./run installs.
+    if (qEnvironmentVariableIsEmpty("FONTCONFIG_FILE"))
+        qputenv("FONTCONFIG_FILE", HANUM_TEST_FONTCONFIG);
     // The interface language a test runs under, set as the user's language settings are.
     const QByteArray language = qgetenv("TEST_INTERFACE_LANGUAGE");
     if (!language.isEmpty()) {

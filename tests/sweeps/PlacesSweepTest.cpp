@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QTextCursor>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
@@ -19,6 +18,7 @@
 #include "framework/Containers.h"
 #include "framework/Window.h"
 #include "support/Harness.h"
+#include "support/Ink.h"
 #include "support/Printing.h"
 #include "support/Texts.h"
 #include "support/User.h"
@@ -208,27 +208,28 @@ TEST(PlacesSweep, TheWelcomePageIsClearOverEveryControlBeneathIt)
     EXPECT_TRUE(welcomed);
 }
 
-// Where the first character of a field's text stands: from the field's outer left and top
-// edges, inside the frame the desktop draws.
-QPoint TextStart(QTextEdit *field)
+// The blank between the inner edge of a field's border and the ink of its text, as the field
+// draws it after the user typed one character: at its left and above it. A text that touches
+// the border looks cut even when it is whole.
+QPoint BlankBeforeInk(QTextEdit *field)
 {
-    QTextCursor start(field->document());
-    const QRect caret = field->cursorRect(start);
-    return field->viewport()->mapTo(field, caret.topLeft()) - QPoint(field->frameWidth(), field->frameWidth());
+    const QRect ink = ink::Of(field->viewport());
+    return field->viewport()->mapTo(field, ink.topLeft()) - QPoint(field->frameWidth(), field->frameWidth());
 }
 
-// The blank between the border and the first line's caret: the Chinese field sets its lines
-// closer than its font would, so that two whole lines fit, and its caret starts at the top.
+// The Chinese field sets its lines closer than its font would, so that two whole lines fit:
+// its text starts nearer the border, yet clear of it, whatever the font.
 TEST(PlacesSweep, EachFieldsTextStartsClearOfItsBorder)
 {
     struct Row {
         const char *field;
-        const char16_t *typed;
-        QPoint blank;
+        const char16_t *typed; // as tall as the field's characters go
+        QPoint least; // the blank at the left and above
+        QPoint most;
     };
     const Row rows[] = {
-        {"EFca", u"三", {2, 0}},
-        {"EFcr", u"3", {2, 2}},
+        {"EFca", u"十", {2, 1}, {4, 3}},
+        {"EFcr", u"3", {2, 3}, {4, 6}},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.field);
@@ -236,7 +237,12 @@ TEST(PlacesSweep, EachFieldsTextStartsClearOfItsBorder)
         auto *field = qobject_cast<QTextEdit *>(user::Control(row.field));
         ASSERT_NE(field, nullptr);
         user::ClickAndType(field, QString::fromUtf16(row.typed));
-        EXPECT_EQ(TextStart(field), row.blank);
+        const QPoint blank = BlankBeforeInk(field);
+        EXPECT_GE(blank.x(), row.least.x());
+        EXPECT_GE(blank.y(), row.least.y());
+        EXPECT_LE(blank.x(), row.most.x());
+        EXPECT_LE(blank.y(), row.most.y());
+        EXPECT_TRUE(ink::FirstLineWhole(field)) << "text cut";
     }
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/EditField.h"
+#include "support/Ink.h"
 #include "support/User.h"
 #include "support/UserFixture.h"
 
@@ -15,9 +16,6 @@ using namespace user;
 using Caret = UserFixture;
 
 fw::EditField *Field(const char *name) { return dynamic_cast<fw::EditField *>(Control(name)); }
-
-// Whether the rectangle, in the coordinates of the area that shows the text, lies wholly in it.
-bool Shows(fw::EditField *field, const QRect &rect) { return field->viewport()->rect().contains(rect); }
 
 TEST_F(Caret, StaysInSightWhileTheUserTypesPastTheFirstLine)
 {
@@ -40,7 +38,7 @@ TEST_F(Caret, StaysInSightWhileTheUserTypesPastTheFirstLine)
         ASSERT_TRUE(field);
         for (qsizetype typed = 0; typed < row.text.size(); ++typed) {
             Type(row.text.mid(typed, 1));
-            EXPECT_TRUE(Shows(field, field->cursorRect())) << "after " << row.text.left(typed + 1).toStdString();
+            EXPECT_TRUE(ink::CaretInSight(field)) << "after " << row.text.left(typed + 1).toStdString();
         }
         EXPECT_EQ(field->Text(), row.text);
         EXPECT_GT(field->verticalScrollBar()->maximum(), 0) << "the text fits its field: nothing to scroll";

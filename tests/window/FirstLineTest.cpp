@@ -4,12 +4,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QScrollBar>
-#include <QTextCursor>
 #include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 
+#include "support/Ink.h"
 #include "support/Keys.h"
 #include "support/User.h"
 #include "support/UserFixture.h"
@@ -27,12 +27,6 @@ using FirstLine = UserFixture;
 
 int ShownLine(fw::EditField *field) { return field->verticalScrollBar()->value(); }
 int LastLine(fw::EditField *field) { return field->verticalScrollBar()->maximum(); }
-
-// Whether the rectangle, in the coordinates of the area that shows the text, lies wholly in it.
-bool Shows(fw::EditField *field, const QRect &rect) { return field->viewport()->rect().contains(rect); }
-
-// The caret of the first line's start, which is as high as that line.
-QRect FirstLineRect(fw::EditField *field) { return field->cursorRect(QTextCursor(field->document())); }
 
 // The character key that types each character of the simplified usual set.
 const char *CharacterKey(QChar c)
@@ -116,9 +110,9 @@ TEST_P(FirstLineAfter, TheFieldTypedInShowsItsCaretAndTheOtherItsFirstLine)
     fw::EditField *other = written == Fpr()->EFca() ? Fpr()->EFcr() : Fpr()->EFca();
     ASSERT_GT(LastLine(written), 0) << "the text fits its field: nothing to scroll";
     ASSERT_EQ(FocusedName(), QLatin1String(GetParam().field));
-    EXPECT_TRUE(Shows(written, written->cursorRect()));
+    EXPECT_TRUE(ink::CaretInSight(written));
     EXPECT_EQ(ShownLine(other), 0);
-    EXPECT_TRUE(Shows(other, FirstLineRect(other)));
+    EXPECT_TRUE(ink::FirstLineWhole(other));
 }
 
 INSTANTIATE_TEST_SUITE_P(Writings, FirstLineAfter, ::testing::ValuesIn(kWritings),
@@ -137,7 +131,7 @@ TEST_F(FirstLine, TheChineseFieldWrittenFromTwelveTypedDigitsShowsItsFirstLine)
     EXPECT_EQ(chinese->Text(), QString::fromUtf16(u"九千八百七十六亿五千四百三十二万一千零一十二"));
     ASSERT_GT(LastLine(chinese), 0) << "the number fits its field: nothing to scroll";
     EXPECT_EQ(ShownLine(chinese), 0);
-    EXPECT_TRUE(Shows(chinese, FirstLineRect(chinese)));
+    EXPECT_TRUE(ink::FirstLineWhole(chinese));
 }
 
 TEST_F(FirstLine, AFieldChangedWithoutTheFocusShowsItsFirstLine)
@@ -153,7 +147,7 @@ TEST_F(FirstLine, AFieldChangedWithoutTheFocusShowsItsFirstLine)
     EXPECT_EQ(chinese->Text(), QString::fromUtf16(u"十二") + kLongChinese);
     ASSERT_GT(LastLine(chinese), 0) << "the text fits its field: nothing to scroll";
     EXPECT_EQ(ShownLine(chinese), 0);
-    EXPECT_TRUE(Shows(chinese, FirstLineRect(chinese)));
+    EXPECT_TRUE(ink::FirstLineWhole(chinese));
 }
 
 } // namespace

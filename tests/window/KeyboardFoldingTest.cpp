@@ -1,9 +1,11 @@
 // Folding and unfolding the two keyboards, with a click on their triangles where they stand
 // on screen and with the Window menu, from the converter as the launch leaves it.
 
+#include <QFrame>
 #include <gtest/gtest.h>
 
 #include "menus/Menu.h"
+#include "support/Ink.h"
 #include "support/Keys.h"
 #include "support/Texts.h"
 #include "support/User.h"
@@ -102,11 +104,13 @@ protected:
         EXPECT_EQ(ControlNamed("StaticText4")->y(), NoticeTop() + shift) << "StaticText4";
         for (const Place &p : kFixed)
             EXPECT_EQ(ControlNamed(p.name)->y(), p.top) << p.name;
-        // The Arabic placeholder rides inside its field and never leaves the window.
-        const QWidget *placeholder = ControlNamed("StaticText5");
-        const QWidget *arabic = ControlNamed("EFcr");
+        // The Arabic placeholder rides inside its field, its words within the field's border,
+        // and never leaves the window.
+        QWidget *placeholder = ControlNamed("StaticText5");
+        const auto *arabic = qobject_cast<const QFrame *>(ControlNamed("EFcr"));
+        ASSERT_NE(arabic, nullptr);
         EXPECT_EQ(placeholder->parentWidget(), arabic);
-        EXPECT_TRUE(arabic->rect().contains(placeholder->geometry()));
+        EXPECT_TRUE(arabic->contentsRect().contains(ink::Of(placeholder).translated(placeholder->pos())));
         EXPECT_LE(arabic->geometry().bottom(), Fpr()->Height());
     }
 
