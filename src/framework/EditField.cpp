@@ -381,7 +381,7 @@ void EditField::KeepLineSpacing(int from, int added)
 // caret whole, to the nearest that still does.
 void EditField::RestOnWholeLines()
 {
-    if (appliedSpacing_ <= 0)
+    if (lineSpacing_ <= 0)
         return;
     QScrollBar *bar = verticalScrollBar();
     const int value = bar->value();

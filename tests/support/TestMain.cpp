@@ -4,15 +4,40 @@
 
 #include "app/Startup.h"
 
+namespace {
+
+// The value of the option --name=value that ctest gives the test, taken out of the arguments;
+// empty when it gives none.
+QByteArray TakeOption(int &argc, char **argv, const QByteArray &name)
+{
+    const QByteArray prefix = "--" + name + '=';
+    QByteArray value;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument.startsWith(prefix))
+            value = argument.mid(prefix.size());
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    argv[argc] = nullptr;
+    return value;
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
+    // The screen a test runs on: its scale, and the fontconfig file of its font environment.
+    const QByteArray fonts = TakeOption(argc, argv, "fonts");
+    const QByteArray scale = TakeOption(argc, argv, "scale");
     // Test discovery runs the binary outside CTest's environment, so fall back to offscreen here.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // The fonts a test draws with are those of its font environment, never the machine's:
     // started by hand, it gets the fonts that ./run installs.
-    if (qEnvironmentVariableIsEmpty("FONTCONFIG_FILE"))
-        qputenv("FONTCONFIG_FILE", HANUM_TEST_FONTCONFIG);
+    qputenv("FONTCONFIG_FILE", fonts.isEmpty() ? QByteArray(HANUM_TEST_FONTCONFIG) : fonts);
     // The interface language a test runs under, set as the user's language settings are.
     const QByteArray language = qgetenv("TEST_INTERFACE_LANGUAGE");
     if (!language.isEmpty()) {
@@ -24,7 +49,7 @@ int main(int argc, char **argv)
     }
     // The screen's scale a test runs at (device pixels per point: 2 for a desktop at 200 %),
     // never the one of the desktop the tests are started from.
-    const QByteArray scale = qgetenv("TEST_SCALE");
+    qputenv("TEST_SCALE", scale.isEmpty() ? QByteArray("1") : scale);
     qputenv("QT_SCALE_FACTOR", scale.isEmpty() ? QByteArray("1") : scale);
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
     // Each test process keeps its preferences in a folder of its own, never the user's.

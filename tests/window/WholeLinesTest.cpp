@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "framework/EditField.h"
+#include "support/Ink.h"
 #include "support/Keys.h"
 #include "support/User.h"
 #include "support/UserFixture.h"
@@ -295,7 +296,7 @@ TEST_F(WholeLines, AFourLineTextRestsOnWholeLinesWhateverMovesIt)
             EXPECT_EQ(lines.whole, 2);
             EXPECT_EQ(lines.cut, 0);
             if (step.shows == kCaret) {
-                EXPECT_TRUE(chinese->viewport()->rect().contains(chinese->cursorRect())) << "the caret out of sight";
+                EXPECT_TRUE(ink::CaretInSight(chinese)) << "the caret out of sight";
             } else {
                 EXPECT_LE(lines.first, step.shows);
                 EXPECT_GE(lines.last, step.shows);
