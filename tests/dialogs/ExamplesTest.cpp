@@ -1,6 +1,4 @@
 #include <QApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -84,13 +82,12 @@ TEST_P(PageExamples, ConvertExactlyAsPrinted)
     // The Chinese interfaces offer no rules page.
     if (item == QLatin1String("aideregles") && texts::ChineseInterface())
         GTEST_SKIP() << "this interface language has no such item in the Help menu";
-    const QString path = dialogs_test::PageOpenedBy(item);
-    QFile page(path);
-    ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << "no page opened by " << GetParam();
-    const QString file = QFileInfo(path).fileName();
+    const dialogs_test::OpenedPage page = dialogs_test::ReadPageOpenedBy(item);
+    ASSERT_FALSE(page.text.isEmpty()) << "no page opened by " << GetParam();
+    const QString &file = page.file;
 
     QStringList problems;
-    const QList<PageExample> examples = dialogs_test::ReadPageExamples(QString::fromUtf8(page.readAll()), &problems);
+    const QList<PageExample> examples = dialogs_test::ReadPageExamples(page.text, &problems);
     EXPECT_TRUE(problems.isEmpty()) << file.toStdString() << ":\n" << problems.join(QLatin1Char('\n')).toStdString();
     ASSERT_FALSE(examples.isEmpty()) << "no example is marked on " << file.toStdString();
 

@@ -3,8 +3,6 @@
 // it, and how many digits a number may have.
 
 #include <QAbstractButton>
-#include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
@@ -229,13 +227,12 @@ TEST_P(PageFacts, HoldInTheRunningProgram)
     // The Chinese interfaces offer no rules page.
     if (rules && texts::ChineseInterface())
         GTEST_SKIP() << "this interface language has no such item in the Help menu";
-    const QString path = dialogs_test::PageOpenedBy(item);
-    QFile page(path);
-    ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << "no page opened by " << GetParam();
-    const QString file = QFileInfo(path).fileName();
+    const dialogs_test::OpenedPage page = dialogs_test::ReadPageOpenedBy(item);
+    ASSERT_FALSE(page.text.isEmpty()) << "no page opened by " << GetParam();
+    const QString &file = page.file;
 
     QStringList problems;
-    const QList<PageFact> facts = dialogs_test::ReadPageFacts(QString::fromUtf8(page.readAll()), &problems);
+    const QList<PageFact> facts = dialogs_test::ReadPageFacts(page.text, &problems);
     EXPECT_TRUE(problems.isEmpty()) << file.toStdString() << ":\n" << problems.join(QLatin1Char('\n')).toStdString();
 
     const QList<Keyboard> keyboards = KeyboardsOnScreen();

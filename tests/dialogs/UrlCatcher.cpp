@@ -1,6 +1,8 @@
 #include "UrlCatcher.h"
 
 #include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
 
 #include "support/User.h"
 
@@ -29,6 +31,15 @@ QString PageOpenedBy(const QString &itemName)
     if (catcher.opened.size() != 1 || !catcher.opened.first().isLocalFile())
         return {};
     return catcher.opened.first().toLocalFile();
+}
+
+OpenedPage ReadPageOpenedBy(const QString &itemName)
+{
+    const QString path = PageOpenedBy(itemName);
+    QFile page(path);
+    if (path.isEmpty() || !page.open(QIODevice::ReadOnly))
+        return {};
+    return {QFileInfo(path).fileName(), QString::fromUtf8(page.readAll())};
 }
 
 } // namespace dialogs_test

@@ -26,4 +26,11 @@ public Q_SLOTS:
 // nothing when it hands over no one file.
 QString PageOpenedBy(const QString &itemName);
 
+// That page, read whole: its file's name and its text; no text when none opened.
+struct OpenedPage {
+    QString file;
+    QString text;
+};
+OpenedPage ReadPageOpenedBy(const QString &itemName);
+
 } // namespace dialogs_test
