@@ -3,8 +3,8 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
+#include <QPainter>
+#include <QStyle>
 
 #include "Text.h"
 
@@ -137,22 +137,21 @@ void StaticText::keyPressEvent(QKeyEvent *event)
     QLabel::keyPressEvent(event);
 }
 
+// A label that has the focus shows it by underlining its words: a frame round them would run
+// over the letters of a label set close above or below.
 void StaticText::paintEvent(QPaintEvent *event)
 {
-    QLabel::paintEvent(event);
-    if (!hasFocus())
+    if (!hasFocus()) {
+        QLabel::paintEvent(event);
         return;
-    // Only the keyboard gives a label the focus, so the frame shows whatever the style's habit
-    // after a click, round the words rather than the whole label.
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    option.state |= QStyle::State_KeyboardFocusChange;
-    option.backgroundColor = palette().color(backgroundRole());
+    }
+    QPainter painter(this);
+    QFont underlined = font();
+    underlined.setUnderline(true);
+    painter.setFont(underlined);
     const int wrap = wordWrap() ? int(Qt::TextWordWrap) : 0;
-    const QRect words = fontMetrics().boundingRect(contentsRect(), int(alignment()) | wrap, text());
-    option.rect = words.adjusted(-3, 0, 3, 0).intersected(rect());
-    QStylePainter painter(this);
-    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+    const int align = int(QStyle::visualAlignment(layoutDirection(), alignment())) | wrap;
+    style()->drawItemText(&painter, contentsRect(), align, palette(), isEnabled(), text(), foregroundRole());
 }
 
 } // namespace fw

@@ -54,8 +54,8 @@ public:
 
     // A label lets clicks through to what lies beneath it until mouse events are bound.
     void BindMouse(std::function<void()> enter, std::function<void()> exit, std::function<bool(int x, int y)> down);
-    // A tab stop: Tab reaches it, its focus shows round its text, and Return, Enter or Space
-    // then does what a click in its middle does.
+    // A tab stop: Tab reaches it, its focus shows as its words underlined, and Return, Enter or
+    // Space then does what a click in its middle does.
     void SetTabStop(bool tabStop);
 
 protected:

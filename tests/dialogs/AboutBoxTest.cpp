@@ -9,6 +9,7 @@
 
 #include "UrlCatcher.h"
 #include "dialogs/fapropos.h"
+#include "support/Ink.h"
 #include "support/Texts.h"
 #include "support/User.h"
 #include "support/UserFixture.h"
@@ -32,6 +33,19 @@ fw::StaticText *Text(const class fapropos *box, const char *name) { return box->
 
 bool LooksPlain(const fw::StaticText *link) { return link->TextColor() == QColor(0, 0, 0) && !link->Underline(); }
 bool LooksHovered(const fw::StaticText *link) { return link->TextColor() == kHoverBlue && link->Underline(); }
+
+// The smallest rectangle that holds every pixel that differs between the two pictures.
+QRect Changed(const QImage &before, const QImage &after)
+{
+    QRect changed;
+    for (int y = 0; y < qMin(before.height(), after.height()); ++y) {
+        for (int x = 0; x < qMin(before.width(), after.width()); ++x) {
+            if (before.pixel(x, y) != after.pixel(x, y))
+                changed |= QRect(x, y, 1, 1);
+        }
+    }
+    return changed;
+}
 
 } // namespace
 
@@ -118,16 +132,17 @@ TEST_F(AboutBox, TabReachesEachLinkWithItsFocusShownAndReturnEnterOrSpaceOpensWh
     struct Row {
         int tabs; // from the box as it opens, with neither link focused
         const char *link;
+        const char *other;
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
         const char *opens;
     };
     const Row rows[] = {
-        {1, "StaticText4", Qt::Key_Return, Qt::NoModifier, "mailto:contact@hanum.example.org"},
-        {1, "StaticText4", Qt::Key_Space, Qt::NoModifier, "mailto:contact@hanum.example.org"},
-        {2, "StaticText5", Qt::Key_Return, Qt::NoModifier, "https://hanum.example.org"},
-        {2, "StaticText5", Qt::Key_Enter, Qt::KeypadModifier, "https://hanum.example.org"},
-        {2, "StaticText5", Qt::Key_Space, Qt::NoModifier, "https://hanum.example.org"},
+        {1, "StaticText4", "StaticText5", Qt::Key_Return, Qt::NoModifier, "mailto:contact@hanum.example.org"},
+        {1, "StaticText4", "StaticText5", Qt::Key_Space, Qt::NoModifier, "mailto:contact@hanum.example.org"},
+        {2, "StaticText5", "StaticText4", Qt::Key_Return, Qt::NoModifier, "https://hanum.example.org"},
+        {2, "StaticText5", "StaticText4", Qt::Key_Enter, Qt::KeypadModifier, "https://hanum.example.org"},
+        {2, "StaticText5", "StaticText4", Qt::Key_Space, Qt::NoModifier, "https://hanum.example.org"},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(std::string(row.link) + " " + QKeySequence(row.key).toString().toStdString());
@@ -139,11 +154,17 @@ TEST_F(AboutBox, TabReachesEachLinkWithItsFocusShownAndReturnEnterOrSpaceOpensWh
         const QImage unfocused = link->grab().toImage();
         UrlCatcher catcher;
 
+        const QImage boxUnfocused = box->grab().toImage();
         for (int i = 0; i < row.tabs; ++i)
             user::Key(Qt::Key_Tab);
         ASSERT_EQ(user::FocusedName(), QLatin1String(row.link));
         EXPECT_NE(link->grab().toImage(), unfocused) << "the focus does not show";
         EXPECT_TRUE(LooksPlain(link)) << "the focus is not the pointer's look";
+        // The two links stand close, one above the other: the focus of one marks none of the
+        // other's letters.
+        fw::StaticText *other = Text(box, row.other);
+        const QRect otherWords = ink::Of(other).translated(other->mapTo(box, QPoint(0, 0)));
+        EXPECT_FALSE(Changed(boxUnfocused, box->grab().toImage()).intersects(otherWords)) << "the focus marks the letters of " << row.other;
 
         user::Key(row.key, row.modifiers);
         ASSERT_EQ(catcher.opened.size(), 1);
