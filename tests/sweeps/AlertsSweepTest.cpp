@@ -105,16 +105,26 @@ std::function<void(Shown &)> FromConverter(const std::function<void()> &act)
     };
 }
 
-// At a first launch, the settings button of the welcome window; the window is then closed.
-void PressSettingsButton(Shown &shown)
+// At a first launch, a click on the welcome window's button of that name, then `after` with
+// the window; an alert that comes meanwhile is noted.
+void ClickInTheWelcomeWindow(Shown &shown, const char *button, const std::function<void(QWidget *)> &after = {})
 {
-    harness::Launch([&shown](QWidget *modal) {
+    harness::Launch([&shown, button, after](QWidget *modal) {
         if (qobject_cast<QMessageBox *>(modal)) {
             Note(modal, shown);
             return;
         }
         EXPECT_TRUE(QTest::qWaitForWindowActive(modal));
-        user::Click(modal->findChild<QWidget *>(QStringLiteral("PushButton1")));
+        user::Click(modal->findChild<QWidget *>(QLatin1String(button)));
+        if (after)
+            after(modal);
+    });
+}
+
+// At a first launch, the settings button of the welcome window; the window is then closed.
+void PressSettingsButton(Shown &shown)
+{
+    ClickInTheWelcomeWindow(shown, "PushButton1", [](QWidget *modal) {
         // The alert comes once the settings script has ended.
         EXPECT_TRUE(scripts::WaitForProgramsToEnd());
         if (modal->isVisible())
@@ -135,17 +145,7 @@ void SaveFromThePreferencesDialog()
 }
 
 // At a first launch, OK in the welcome window, which saves the preferences.
-void PressOkOfTheWelcomeWindow(Shown &shown)
-{
-    harness::Launch([&shown](QWidget *modal) {
-        if (qobject_cast<QMessageBox *>(modal)) {
-            Note(modal, shown);
-            return;
-        }
-        EXPECT_TRUE(QTest::qWaitForWindowActive(modal));
-        user::Click(modal->findChild<QWidget *>(QStringLiteral("PushButton2")));
-    });
-}
+void PressOkOfTheWelcomeWindow(Shown &shown) { ClickInTheWelcomeWindow(shown, "PushButton2"); }
 
 // With a folder in the preferences file's place, so that a save fails.
 void WithAFolderInThePreferencesPlace(const std::function<void()> &act)
